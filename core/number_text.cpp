@@ -1,0 +1,207 @@
+#include "number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// A finite double rounded to a few decimals: its sign and its digits before
+// and after the decimal point.
+struct RoundedDecimal {
+    bool Negative = false;
+    std::string Integer;
+    std::string Fraction;
+
+    bool IsZero() const
+    {
+        return std::all_of(Integer.begin(), Integer.end(), [](char c) { return c == '0'; })
+            && std::all_of(Fraction.begin(), Fraction.end(), [](char c) { return c == '0'; });
+    }
+};
+
+constexpr int MaxDecimals = 3;
+
+// Adds one unit in the last place of a string of decimal digits; true when
+// the carry runs out of the front.
+bool IncrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+// Rounds a finite value to `decimals` (0 to 3) places on its exact binary
+// value: the value is mantissa * 2^exponent, so its fraction digits come out
+// of exact integer arithmetic, one per multiplication by ten.
+RoundedDecimal RoundToDecimals(double value, int decimals)
+{
+    RoundedDecimal result;
+    result.Negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    result.Fraction.assign(static_cast<std::size_t>(decimals), '0');
+
+    int exponent = 0;
+    const double normalised = std::frexp(magnitude, &exponent); // [0.5, 1) or 0
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(normalised, 53));
+    const int shift = 53 - exponent; // magnitude == mantissa / 2^shift
+
+    if (shift <= 0) {
+        // A whole number; printing with no decimals is exact for it.
+        std::array<char, 400> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, 0).ptr;
+        result.Integer.assign(buffer.data(), end);
+        return result;
+    }
+    if (shift > 64) {
+        // Below 2^-11, so the digits up to the fourth decimal are all zero:
+        // nothing to round up at three decimals or fewer.
+        result.Integer = "0";
+        return result;
+    }
+
+    using u128 = unsigned __int128;
+    const u128 mask = (u128{1} << shift) - 1;
+    const auto integerPart = static_cast<std::uint64_t>(mantissa >> shift);
+    u128 fraction = u128{mantissa} & mask;
+
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integerPart).ptr;
+    result.Integer.assign(buffer.data(), end);
+
+    for (char& digit : result.Fraction) {
+        fraction *= 10;
+        digit = static_cast<char>('0' + static_cast<int>(fraction >> shift));
+        fraction &= mask;
+    }
+    // Ties away from zero: the next digit alone decides, as 5 means "at least half".
+    fraction *= 10;
+    if ((fraction >> shift) >= 5 && IncrementDigits(result.Fraction) && IncrementDigits(result.Integer))
+        result.Integer.insert(result.Integer.begin(), '1');
+    return result;
+}
+
+// The texts for NaN and the infinities, which no calculation within the
+// controls' limits produces.
+bool NonFiniteText(double value, std::string& text)
+{
+    if (std::isnan(value))
+        text = "NAN";
+    else if (std::isinf(value))
+        text = value < 0 ? "-INF" : "INF";
+    else
+        return false;
+    return true;
+}
+
+std::string SignText(const RoundedDecimal& rounded)
+{
+    return rounded.Negative && !rounded.IsZero() ? "-" : "";
+}
+
+} // namespace
+
+std::string FormatFixed2(double value, std::string_view decimalSeparator)
+{
+    std::string text;
+    if (NonFiniteText(value, text))
+        return text;
+    const RoundedDecimal rounded = RoundToDecimals(value, 2);
+    text = SignText(rounded);
+    text += rounded.Integer;
+    text += decimalSeparator;
+    text += rounded.Fraction;
+    return text;
+}
+
+std::string FormatGeneral(double value, std::string_view decimalSeparator)
+{
+    std::string text;
+    if (NonFiniteText(value, text))
+        return text;
+    if (value == 0)
+        return "0";
+
+    // "d.dddddddddddddde+XX": fifteen significant digits, correctly rounded.
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::scientific, 14).ptr;
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const bool negative = scientific.front() == '-';
+    const std::size_t ePos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0)))
+        if (c != '.')
+            digits += c;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(ePos + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+
+    // The decimal point stands after `pointAt` digits.
+    const long pointAt = long{exponent} + 1;
+    const long count = static_cast<long>(digits.size());
+    text = negative ? "-" : "";
+    if (pointAt >= count) {
+        text += digits;
+        text.append(static_cast<std::size_t>(pointAt - count), '0');
+    } else if (pointAt <= 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-pointAt), '0');
+        text += digits;
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(pointAt));
+        text += decimalSeparator;
+        text += digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    return text;
+}
+
+std::string FormatValueText(double value, std::string_view decimalSeparator,
+                            std::string_view groupSeparator)
+{
+    std::string text;
+    if (NonFiniteText(value, text))
+        return text;
+    RoundedDecimal rounded = RoundToDecimals(value, MaxDecimals);
+    rounded.Fraction.erase(rounded.Fraction.find_last_not_of('0') + 1);
+
+    text = SignText(rounded);
+    const std::size_t length = rounded.Integer.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
+            text += groupSeparator;
+        text += rounded.Integer[i];
+    }
+    if (!rounded.Fraction.empty()) {
+        text += decimalSeparator;
+        text += rounded.Fraction;
+    }
+    return text;
+}
+
+std::string RateText(float rate, std::string_view decimalSeparator)
+{
+    return FormatFixed2(static_cast<double>(rate), decimalSeparator) + " Gb/Hour ";
+}
+
+std::string TotalText(double total, float hours, std::string_view decimalSeparator)
+{
+    return FormatFixed2(total, decimalSeparator) + " Gb " + "for "
+         + FormatGeneral(static_cast<double>(hours), decimalSeparator) + " Hrs";
+}
+
+std::string HoursText(float hours, std::string_view decimalSeparator)
+{
+    return FormatFixed2(static_cast<double>(hours), decimalSeparator) + " Hrs ";
+}
