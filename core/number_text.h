@@ -7,6 +7,12 @@
 #include <string>
 #include <string_view>
 
+// The user's decimal and thousands separators, as UTF-8.
+struct NumberSeparators {
+    std::string Decimal = ".";
+    std::string Group = ",";
+};
+
 // Two decimals, rounded on the exact decimal expansion with ties away from
 // zero (5.625 -> "5.63"), no thousands separator: "112.50", "0.45".
 std::string FormatFixed2(double value, std::string_view decimalSeparator);
