@@ -1,0 +1,42 @@
+#include "calc_combo_box.h"
+
+CalcComboBox::CalcComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    // A stock box selects item 0 as soon as the first item arrives in an
+    // empty box. Any placeholder text stops that; a blank one keeps an
+    // unselected box looking empty. It is never offered as a row of the
+    // popup, so the user still cannot pick "no selection".
+    setPlaceholderText(QStringLiteral(" "));
+
+    // QComboBox also signals when the current item is removed or shifted
+    // without its row number changing; only a new number is a change here.
+    // Direct, so the handler has run before the call that moved the index
+    // returns.
+    connect(this, &QComboBox::currentIndexChanged, this, &CalcComboBox::OnCurrentIndexChanged,
+            Qt::DirectConnection);
+}
+
+QString CalcComboBox::SelectedText() const
+{
+    const int index = currentIndex();
+    return index < 0 ? QString() : itemText(index);
+}
+
+void CalcComboBox::OnCurrentIndexChanged(int index)
+{
+    if (index == m_lastIndex)
+        return;
+    m_lastIndex = index;
+    emit Change();
+}
+
+void ComboItems::clear()
+{
+    box.clear();
+}
+
+void ComboItems::push_back(const std::string& text)
+{
+    box.addItem(QString::fromStdString(text));
+}

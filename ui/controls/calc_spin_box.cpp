@@ -1,0 +1,247 @@
+#include "calc_spin_box.h"
+
+#include "spin_text.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QValidator>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// Space between the box's edge and its buttons, and between a button and
+// the text field.
+constexpr int EdgeMargin = 3;
+constexpr int ButtonGap = 2;
+
+// Drops every character a spin box may not hold, typed, pasted or dropped,
+// instead of refusing the whole edit: pasting "x9 y8" leaves "98". Always
+// Acceptable, so a half-typed "-" or an empty field is never blocked; the
+// commit decides what the text means.
+class SpinTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        pos = static_cast<int>(FilterSpinText(QStringView(input).left(pos)).size());
+        input = FilterSpinText(input);
+        return Acceptable;
+    }
+};
+
+bool IsStepKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool IsCommitKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+CalcSpinBox::CalcSpinBox(QWidget* parent)
+    : QWidget(parent)
+    , m_decrement(new QToolButton(this))
+    , m_editor(new QLineEdit(this))
+    , m_increment(new QToolButton(this))
+{
+    // Clicking anywhere in the box, its buttons included, must take the
+    // focus so that a box edited before commits first. The buttons cannot
+    // hold the focus themselves; Qt then walks up to us and hands the focus
+    // on to the text field.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_editor);
+
+    for (QToolButton* button : {m_decrement, m_increment}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(false);
+    }
+    m_decrement->setArrowType(Qt::LeftArrow);
+    m_increment->setArrowType(Qt::RightArrow);
+    m_decrement->setAccessibleName(tr("Decrease"));
+    m_increment->setAccessibleName(tr("Increase"));
+    m_editor->setAccessibleName(tr("Value"));
+
+    m_editor->setAlignment(Qt::AlignCenter);
+    m_editor->setValidator(new SpinTextValidator(m_editor));
+    m_editor->setText(SpinTextFor(m_value));
+    m_editor->installEventFilter(this);
+
+    // Any change of the text, ours included, leaves it to be committed.
+    connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textPending = true; });
+
+    connect(m_decrement, &QToolButton::clicked, this, [this] { StepBy(-1); });
+    connect(m_increment, &QToolButton::clicked, this, [this] { StepBy(1); });
+
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+double CalcSpinBox::Clamped(double value) const
+{
+    if (value < m_min)
+        return m_min;
+    if (value > m_max)
+        return m_max;
+    return value;
+}
+
+void CalcSpinBox::ShowValue()
+{
+    const QString text = SpinTextFor(m_value);
+    if (m_editor->text() != text)
+        m_editor->setText(text);
+}
+
+void CalcSpinBox::SetValue(double value)
+{
+    if (std::isnan(value) || value == m_value)
+        return;
+    const double stored = Clamped(value);
+    if (stored == m_value)
+        return;
+    m_value = stored;
+    ShowValue();
+}
+
+void CalcSpinBox::SetRange(double min, double max)
+{
+    if (std::isnan(min) || std::isnan(max))
+        return;
+    m_min = min;
+    m_max = max < min ? min : max;
+    const double stored = Clamped(m_value);
+    if (stored != m_value) {
+        m_value = stored;
+        ShowValue();
+    }
+}
+
+void CalcSpinBox::SetStep(double step)
+{
+    if (!std::isnan(step))
+        m_step = step;
+}
+
+void CalcSpinBox::Commit()
+{
+    if (!m_textPending)
+        return;
+    m_value = CommittedSpinValue(m_editor->text(), m_value, m_min, m_max);
+    ShowValue();
+    m_textPending = false;
+}
+
+void CalcSpinBox::StepBy(int steps)
+{
+    Commit();
+    const double stepped = Clamped(m_value + steps * m_step);
+    if (stepped != m_value) {
+        m_value = stepped;
+        ShowValue();
+    }
+    // The text now is the value's own; nothing of the user's is left over.
+    m_textPending = false;
+}
+
+bool CalcSpinBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_editor)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        // The text field's own context menu takes the focus only for a
+        // moment; the user has not left the box.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            Commit();
+        break;
+    case QEvent::ShortcutOverride: {
+        // Keep window shortcuts on these keys from stealing them while the
+        // user edits here.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (IsStepKey(key) || IsCommitKey(key) || key == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (IsCommitKey(key)) {
+            // Let the field see the key too: it passes it on unhandled, as a
+            // dialog's default button expects.
+            Commit();
+        } else if (key == Qt::Key_Escape) {
+            m_editor->setText(SpinTextFor(m_value));
+            m_editor->selectAll();
+            return true;
+        } else if (IsStepKey(key)) {
+            StepBy(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+        // PageUp and PageDown are left alone: the box has no large step.
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalcSpinBox::wheelEvent(QWheelEvent* event)
+{
+    // High-resolution wheels and touchpads send fractions of a notch; only
+    // whole notches of 120 step, the rest waits for the next event.
+    m_wheelRemainder += event->angleDelta().y();
+    const int steps = m_wheelRemainder / 120;
+    m_wheelRemainder -= steps * 120;
+    if (steps != 0)
+        StepBy(steps);
+    event->accept();
+}
+
+void CalcSpinBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutChildren();
+}
+
+void CalcSpinBox::LayOutChildren()
+{
+    const int side = qMax(0, height() - 2 * EdgeMargin);
+    m_decrement->setGeometry(EdgeMargin, EdgeMargin, side, side);
+    m_increment->setGeometry(width() - EdgeMargin - side, EdgeMargin, side, side);
+    const int editorLeft = EdgeMargin + side + ButtonGap;
+    const int editorWidth = qMax(0, width() - 2 * editorLeft);
+    m_editor->setGeometry(editorLeft, EdgeMargin, editorWidth, side);
+}
+
+QSize CalcSpinBox::HintFor(const QString& sampleText, int editorHeight) const
+{
+    const int height = editorHeight + 2 * EdgeMargin;
+    const int side = editorHeight;
+    // The field's frame and inner margins, roughly what QLineEdit adds
+    // around its text in the common styles.
+    constexpr int FieldPadding = 12;
+    const int textWidth = m_editor->fontMetrics().horizontalAdvance(sampleText) + FieldPadding;
+    return QSize(2 * (EdgeMargin + side + ButtonGap) + textWidth, height);
+}
+
+QSize CalcSpinBox::sizeHint() const
+{
+    ensurePolished();
+    return HintFor(QStringLiteral("00000"), m_editor->sizeHint().height());
+}
+
+QSize CalcSpinBox::minimumSizeHint() const
+{
+    ensurePolished();
+    return HintFor(QStringLiteral("000"), m_editor->minimumSizeHint().height());
+}
