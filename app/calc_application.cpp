@@ -1,0 +1,47 @@
+#include "calc_application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+#include <ostream>
+
+CalcApplication::CalcApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , m_report([](const QString& message) {
+        QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    })
+{
+    setApplicationName(QStringLiteral("velmora-storage-calculator"));
+    setApplicationDisplayName(QStringLiteral("Velmora Video Storage Calculator"));
+    setOrganizationName(QStringLiteral("Velmora"));
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+}
+
+void CalcApplication::SetErrorReporter(ErrorReporter reporter)
+{
+    m_report = std::move(reporter);
+}
+
+bool CalcApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        m_report(QString::fromUtf8(error.what()));
+    } catch (...) {
+        m_report(QStringLiteral("An unknown error occurred."));
+    }
+    return false;
+}
+
+int RunGuarded(const std::function<int()>& startAndRun, std::ostream& errors)
+{
+    try {
+        return startAndRun();
+    } catch (const std::exception& error) {
+        errors << "velmora-storage-calculator: " << error.what() << '\n';
+    } catch (...) {
+        errors << "velmora-storage-calculator: start-up failed\n";
+    }
+    return 1;
+}

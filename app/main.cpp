@@ -1,0 +1,19 @@
+// Entry point of the calculator window. It reads no command line: Qt gets
+// only the program name, so no argument can change what the window does.
+#include "Main.h"
+#include "calc_application.h"
+
+#include <iostream>
+
+int main(int, char* argv[])
+{
+    return RunGuarded([argv] {
+        int qtArgc = 1;
+        char* qtArgv[] = {argv[0], nullptr};
+        CalcApplication app(qtArgc, qtArgv);
+        TMainCalculator window;
+        window.FormCreate();
+        window.show();
+        return app.exec();
+    }, std::cerr);
+}

@@ -1,0 +1,128 @@
+// Start-up to first frame: the calculator window beside a bare QWidget
+// window, in one run. Each sample is a new process: the parent notes the
+// monotonic clock, starts this program again as a probe, and the probe prints
+// the clock once its window has painted its first frame.
+//   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default)
+#include "Main.h"
+#include "calc_application.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long NowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Prints the clock after the first paint of `window` has gone through.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, [] {
+                std::printf("%lld\n", NowNs());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+int Probe(char* argv0, bool calculator)
+{
+    int argc = 1;
+    char* argv[] = {argv0, nullptr};
+    CalcApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    if (calculator) {
+        auto main = std::make_unique<TMainCalculator>();
+        main->FormCreate();
+        window = std::move(main);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->resize(761, 890);
+    }
+    FirstFrame watcher(window.get());
+    window->show();
+    return app.exec();
+}
+
+// Milliseconds from spawning a probe to its first frame.
+double Sample(const char* self, const char* kind)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* args[] = {const_cast<char*>(self), const_cast<char*>("--probe"), const_cast<char*>(kind), nullptr};
+    const long long start = NowNs();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0)
+        std::exit(1);
+    close(fds[1]);
+    char buffer[64] = {};
+    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (n <= 0)
+        std::exit(1);
+    return static_cast<double>(std::atoll(buffer) - start) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)
+        return Probe(argv[0], std::strcmp(argv[2], "calculator") == 0);
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    std::vector<double> bare, calculator;
+    Sample("/proc/self/exe", "bare"); // warm the file cache once
+    for (int i = 0; i < samples; ++i) {
+        bare.push_back(Sample("/proc/self/exe", "bare"));
+        calculator.push_back(Sample("/proc/self/exe", "calculator"));
+    }
+    const double b = Median(bare), c = Median(calculator);
+    std::printf("start-up to first frame (%s, median of %d)\n", std::getenv("QT_QPA_PLATFORM"), samples);
+    std::printf("  bare QWidget window  %7.1f ms\n", b);
+    std::printf("  calculator window    %7.1f ms\n", c);
+    std::printf("  ratio                %7.2f (target at most 2)\n", c / b);
+    return 0;
+}

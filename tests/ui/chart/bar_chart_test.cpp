@@ -1,0 +1,166 @@
+#include "bar_chart.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BarChartTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        chart.resize(757, 429);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&chart, to);
+        QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+    }
+
+    void AddBars(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            AddChartBar(chart, 10.0 + i, QStringLiteral("F%1").arg(i));
+    }
+
+    BarChart chart{Chart1Settings(), NumberSeparators{}};
+};
+
+bool SameView(const ChartView& a, const ChartView& b)
+{
+    return a.X.Min == b.X.Min && a.X.Max == b.X.Max && a.Y.Min == b.Y.Min && a.Y.Max == b.Y.Max;
+}
+
+} // namespace
+
+TEST_F(BarChartTest, AddAppendsAtTheNextPositionAndClearStartsOver)
+{
+    const double values[] = {0.44999998807907104, 9.194999694824219, 9.194999694824219};
+    const QString labels[] = {"CUSTOM", "XDCAM 1080 CBR 25 ", "XDCAM 1080 CBR 25 "};
+    for (int i = 0; i < 3; ++i)
+        AddChartBar(chart, values[i], labels[i]);
+    AddBars(10);
+    ASSERT_EQ(chart.Bars().size(), 13u);
+    for (std::size_t i = 0; i < 13; ++i) {
+        EXPECT_EQ(chart.Bars()[i].X, static_cast<double>(i));
+        EXPECT_FALSE(chart.Bars()[i].Color.has_value());
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart.Bars()[i].Bar, values[i]); // exactly, unrounded
+        EXPECT_EQ(chart.Bars()[i].Label, labels[i]); // trailing blank kept
+    }
+    // The same format twice: neighbours with one label in two colours.
+    EXPECT_NE(BarColor(chart.Bars()[1]), BarColor(chart.Bars()[2]));
+    EXPECT_EQ(BarColor(chart.Bars()[11]), 0xFFB5D197u); // twelfth: pale green
+    EXPECT_EQ(BarColor(chart.Bars()[12]), 0xFF48CCFDu); // thirteenth: light blue again
+
+    ClearChartBars(chart);
+    EXPECT_TRUE(chart.Bars().empty());
+    EXPECT_TRUE(chart.CurrentLayout().Legend.empty());
+    AddChartBar(chart, 5, QStringLiteral("PAL DV"));
+    ASSERT_EQ(chart.Bars().size(), 1u);
+    EXPECT_EQ(chart.Bars()[0].X, 0.0);
+    EXPECT_EQ(BarColor(chart.Bars()[0]), 0xFF48CCFDu);
+}
+
+TEST_F(BarChartTest, ClearingAnEmptyChartChangesNothing)
+{
+    const QString description = chart.accessibleDescription();
+    const ChartLayout before = chart.CurrentLayout();
+    ClearChartBars(chart);
+    EXPECT_TRUE(chart.Bars().empty());
+    EXPECT_FALSE(chart.IsZoomed());
+    EXPECT_EQ(chart.accessibleDescription(), description);
+    EXPECT_EQ(chart.CurrentLayout().Mapping.Plot, before.Mapping.Plot);
+}
+
+TEST_F(BarChartTest, LeftDragZoomsOnlyPastSixteenPixelsAndLeftwardsUndoes)
+{
+    AddBars(10);
+    const ChartView automatic = chart.View();
+
+    Drag({200, 100}, {216, 300}); // 16 across
+    Drag({200, 100}, {500, 116}); // 16 down
+    Drag({500, 300}, {484, 100}); // 16 leftwards
+    EXPECT_FALSE(chart.IsZoomed());
+
+    const ChartMapping mapping = chart.CurrentLayout().Mapping;
+    Drag({200, 100}, {217, 117});
+    ASSERT_TRUE(chart.IsZoomed());
+    EXPECT_TRUE(SameView(chart.View(), mapping.ViewOf(QRectF(200, 100, 17, 17))));
+    const ChartView zoomed = chart.View();
+
+    // Adding keeps the zoom; a second zoom narrows it further.
+    AddChartBar(chart, 99, QStringLiteral("late"));
+    EXPECT_TRUE(SameView(chart.View(), zoomed));
+    Drag({250, 120}, {450, 300});
+    EXPECT_LT(chart.View().X.Max - chart.View().X.Min, zoomed.X.Max - zoomed.X.Min);
+
+    // A short leftward drag does not undo; a long one goes back to before the
+    // first zoom, the late bar included.
+    Drag({450, 300}, {434, 100});
+    EXPECT_TRUE(chart.IsZoomed());
+    Drag({450, 300}, {433, 283});
+    EXPECT_FALSE(chart.IsZoomed());
+    EXPECT_EQ(chart.View().X.Max, automatic.X.Max + 1);
+    EXPECT_EQ(chart.View().Y.Max, 99);
+
+    // Clearing also clears the zoom.
+    Drag({200, 100}, {400, 300});
+    ASSERT_TRUE(chart.IsZoomed());
+    ClearChartBars(chart);
+    EXPECT_FALSE(chart.IsZoomed());
+}
+
+TEST_F(BarChartTest, PaintsTheBackgroundTheBarsAndAnInvertingZoomOutline)
+{
+    AddChartBar(chart, 46.31999969482422, QStringLiteral("DVCPRO HD"));
+    AddChartBar(chart, 11.25, QStringLiteral("NTSC DV"));
+    ASSERT_FALSE(QFontInfo(chart.Fonts().Marks).family().isEmpty());
+
+    const ChartLayout layout = chart.CurrentLayout();
+    const QPoint front = layout.Boxes[0].Front.center().toPoint();
+    const QImage picture = chart.grab().toImage();
+    EXPECT_EQ(picture.pixel(3, 3), 0xFF151414u);
+    EXPECT_EQ(picture.pixel(front), 0xFF48CCFDu);
+    EXPECT_EQ(picture.pixel(layout.Boxes[1].Front.center().toPoint()), 0xFF86CD4Du);
+
+    // While dragging, the outline is the background xor white; released, gone.
+    QTest::mousePress(&chart, Qt::LeftButton, {}, {2, 4});
+    QTest::mouseMove(&chart, {400, 300});
+    const QImage dragging = chart.grab().toImage();
+    EXPECT_EQ(dragging.pixel(100, 4), 0xFFEAEBEBu);
+    EXPECT_EQ(dragging.pixel(2, 200), 0xFFEAEBEBu);
+    EXPECT_EQ(dragging.pixel(100, 5), 0xFF151414u); // no fill
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, {400, 300});
+    EXPECT_EQ(chart.grab().toImage().pixel(100, 4), 0xFF151414u);
+}
+
+TEST_F(BarChartTest, TellsScreenReadersWhatItShows)
+{
+    EXPECT_EQ(chart.accessibleName(), "Chart: Gb per 1 Hour");
+    EXPECT_EQ(chart.accessibleDescription(), "No bars.");
+    AddChartBar(chart, 0.44999998807907104, QStringLiteral("CUSTOM"));
+    AddChartBar(chart, 77399.8515625, QString());
+    EXPECT_EQ(chart.accessibleDescription(), "2 bars. CUSTOM, 0.45; Bar 1, 77,399.852.");
+    ClearChartBars(chart);
+    EXPECT_EQ(chart.accessibleDescription(), "No bars.");
+}
+
+TEST(BarChartSeparators, GermanSettingsGroupWithPoints)
+{
+    BarChart chart(Chart2Settings(), NumberSeparators{",", "."});
+    chart.resize(757, 429);
+    AddChartBar(chart, 77399.8515625, QString());
+    const ChartLayout layout = chart.CurrentLayout();
+    EXPECT_EQ(layout.Legend.at(0).Value.Text, "77.399,852");
+    EXPECT_EQ(layout.Marks.at(0).Box.Text, "77.399,852");
+    EXPECT_EQ(chart.accessibleName(), "Chart: hours");
+}

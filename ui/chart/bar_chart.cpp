@@ -1,0 +1,289 @@
+#include "bar_chart.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QToolTip>
+
+#include <utility>
+
+namespace {
+
+QColor Colour(QRgb rgba)
+{
+    return QColor::fromRgba(rgba);
+}
+
+void DrawText(QPainter& painter, const ChartText& text)
+{
+    painter.drawText(text.Rect, static_cast<int>(text.Align) | Qt::TextSingleLine, text.Text);
+}
+
+void DrawPolygon(QPainter& painter, const QPolygonF& polygon, QRgb fill)
+{
+    painter.setBrush(Colour(fill));
+    painter.drawPolygon(polygon);
+}
+
+} // namespace
+
+void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSettings& settings,
+                const ChartFonts& fonts)
+{
+    painter.save();
+    painter.fillRect(layout.Bounds, Colour(settings.Background));
+    if (layout.LeftWall.isEmpty()) {
+        painter.restore();
+        return;
+    }
+
+    // Straight lines and rectangles sit on whole pixels and stay sharp
+    // without antialiasing; slanted edges and text get it.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (settings.BackWall) {
+        painter.setPen(Qt::NoPen);
+        DrawPolygon(painter, layout.BackWall, *settings.BackWall);
+    }
+    painter.setPen(QPen(Colour(settings.BackGrid), 1));
+    for (const QLineF& line : layout.BackGrid)
+        painter.drawLine(line);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Colour(settings.WallEdge), 1));
+    DrawPolygon(painter, layout.LeftWall, settings.LeftWall);
+    DrawPolygon(painter, layout.BottomWall, settings.BottomWall);
+    painter.setPen(QPen(Colour(settings.WallGrid), 1));
+    for (const QLineF& line : layout.WallGrid)
+        painter.drawLine(line);
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (layout.AxisLine) {
+        painter.setPen(QPen(Colour(settings.ValueAxisLineColor), 1));
+        painter.drawLine(*layout.AxisLine);
+    }
+    painter.setPen(QPen(Colour(settings.ValueLabelColor), 1));
+    for (const AxisTick& tick : layout.Ticks)
+        painter.drawLine(tick.Tick);
+    painter.setFont(fonts.ValueLabels);
+    for (const AxisTick& tick : layout.Ticks)
+        DrawText(painter, tick.Label);
+
+    if (layout.Title) {
+        painter.save();
+        painter.setFont(fonts.Title);
+        painter.setPen(Colour(settings.ValueAxisTitleColor));
+        painter.translate(layout.Title->Center);
+        painter.rotate(-90);
+        const QSizeF size = layout.Title->Size;
+        painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size),
+                         Qt::AlignCenter | Qt::TextSingleLine, layout.Title->Text);
+        painter.restore();
+    }
+
+    // Left to right: each box hides the side of the one before it.
+    painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, !layout.Merged);
+    for (const BarBox& box : layout.Boxes) {
+        painter.fillRect(box.Front, Colour(box.FrontColor));
+        DrawPolygon(painter, box.Side, box.SideColor);
+        DrawPolygon(painter, box.Top, box.TopColor);
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(fonts.BarLabels);
+    painter.setPen(Colour(settings.BarLabelColor));
+    for (const BarLabel& label : layout.Labels)
+        DrawText(painter, label.Text);
+
+    painter.setFont(fonts.Marks);
+    for (const BarMark& mark : layout.Marks) {
+        painter.setPen(QPen(Colour(settings.MarkConnector), 1));
+        painter.drawLine(mark.Connector);
+        painter.setPen(QPen(Colour(settings.MarkFrame), 1));
+        painter.setBrush(Colour(settings.MarkBackground));
+        painter.drawRect(mark.Box.Rect.adjusted(0, 0, -1, -1));
+        painter.setPen(Colour(settings.MarkTextColor));
+        DrawText(painter, mark.Box);
+    }
+
+    if (!layout.LegendBox.isEmpty()) {
+        painter.setPen(QPen(Colour(settings.LegendFrame), 1));
+        painter.setBrush(Colour(settings.LegendBackground));
+        painter.drawRect(layout.LegendBox.adjusted(0, 0, -1, -1));
+        painter.setFont(fonts.Legend);
+        for (const LegendRow& row : layout.Legend) {
+            painter.setPen(QPen(Colour(row.Color).darker(140), 1));
+            painter.setBrush(Colour(row.Color));
+            painter.drawRect(row.Swatch.adjusted(0, 0, -1, -1));
+            painter.setPen(Colour(settings.LegendTextColor));
+            DrawText(painter, row.Value);
+            if (!row.Label.Text.isEmpty())
+                DrawText(painter, row.Label);
+        }
+        if (layout.LegendMore) {
+            painter.setPen(Colour(settings.LegendTextColor));
+            DrawText(painter, *layout.LegendMore);
+        }
+    }
+    painter.restore();
+}
+
+BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent)
+    : QWidget(parent)
+    , settings_(std::move(settings))
+    , separators_(std::move(separators))
+    , fonts_(MakeChartFonts(settings_, font().family()))
+{
+    // Every pixel is painted, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(settings_.AccessibleName);
+    ViewChanged();
+}
+
+void BarChart::AddBar(double value, const QString& label, QRgb color)
+{
+    series_.Add(value, label, color);
+    ViewChanged();
+}
+
+void BarChart::ClearBars()
+{
+    if (series_.Empty())
+        return;
+    series_.Clear();
+    zoom_.View.reset();
+    ViewChanged();
+}
+
+ChartView BarChart::View() const
+{
+    return ShownView(series_, zoom_);
+}
+
+ChartLayout BarChart::CurrentLayout() const
+{
+    return LayoutChart(series_, size(), fonts_, settings_, zoom_, separators_);
+}
+
+QSize BarChart::sizeHint() const
+{
+    return {757, 429};
+}
+
+QSize BarChart::minimumSizeHint() const
+{
+    return {200, 150};
+}
+
+void BarChart::ViewChanged()
+{
+    setAccessibleDescription(DescribeChart(series_, View(), separators_));
+    update();
+}
+
+void BarChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintChart(painter, CurrentLayout(), settings_, fonts_);
+
+    // The outline inverts what lies under it, so it shows on the dark
+    // background and the white walls alike. A white pen in "not xor" mode
+    // would leave every pixel as it was; xor with white is the inversion.
+    // Only the raster engine has raster operations.
+    if (dragStart_ && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Colour(settings_.ZoomPen), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(*dragStart_, dragEnd_).normalized());
+    }
+}
+
+void BarChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    dragStart_ = event->position().toPoint();
+    dragEnd_ = *dragStart_;
+    update();
+}
+
+void BarChart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragStart_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    dragEnd_ = event->position().toPoint();
+    update();
+}
+
+void BarChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !dragStart_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint start = *dragStart_;
+    const QPoint end = event->position().toPoint();
+    dragStart_.reset();
+    switch (DecideZoom(start, end, settings_.ZoomThreshold)) {
+    case ZoomAction::ZoomIn:
+        if (!series_.Empty()) {
+            const ChartLayout layout = CurrentLayout();
+            if (!layout.LeftWall.isEmpty())
+                zoom_.View = layout.Mapping.ViewOf(QRectF(QPointF(start), QPointF(end)));
+        }
+        break;
+    case ZoomAction::Undo:
+        zoom_.View.reset();
+        break;
+    case ZoomAction::None:
+        break;
+    }
+    ViewChanged();
+}
+
+void BarChart::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        fonts_ = MakeChartFonts(settings_, font().family());
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool BarChart::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Labels and marks that did not fit are a hover away.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto index = BarAt(CurrentLayout(), help->pos());
+    if (!index) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const ChartBar& bar = series_.Bars()[*index];
+    const QString value = ValueText(bar.Bar, separators_);
+    QToolTip::showText(help->globalPos(), bar.Label.isEmpty() ? value : bar.Label + QStringLiteral(": ") + value,
+                       this);
+    return true;
+}
+
+void AddChartBar(BarChart& chart, double value, const QString& label)
+{
+    chart.AddBar(value, label, AutomaticColor);
+}
+
+void ClearChartBars(BarChart& chart)
+{
+    chart.ClearBars();
+}

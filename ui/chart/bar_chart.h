@@ -1,0 +1,70 @@
+#pragma once
+// The result chart: a three-dimensional bar chart painted with QPainter.
+// Both pages use this one widget; ChartSettings make the difference.
+
+#include "chart_bar.h"
+#include "chart_layout.h"
+#include "chart_settings.h"
+#include "number_text.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+class BarChart : public QWidget {
+    Q_OBJECT
+
+public:
+    BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent = nullptr);
+
+    // Appends a bar at the next position; AutomaticColor means the palette
+    // colour of that position. Zooming in stays as it is; the new bar shows
+    // once the zoom is undone if it lies outside the zoomed view.
+    void AddBar(double value, const QString& label, QRgb color = AutomaticColor);
+    // Removes every bar and undoes any zoom; on an empty chart, nothing.
+    void ClearBars();
+
+    const std::vector<ChartBar>& Bars() const { return series_.Bars(); }
+    const BarSeries& Series() const { return series_; }
+    const ChartSettings& Settings() const { return settings_; }
+    const ChartFonts& Fonts() const { return fonts_; }
+    bool IsZoomed() const { return zoom_.View.has_value(); }
+    ChartView View() const;
+
+    // What a paint at the current size draws.
+    ChartLayout CurrentLayout() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ViewChanged();
+
+    ChartSettings settings_;
+    NumberSeparators separators_;
+    ChartFonts fonts_;
+    BarSeries series_;
+    ZoomState zoom_;
+    std::optional<QPoint> dragStart_;
+    QPoint dragEnd_;
+};
+
+// Draws a laid-out chart; the zoom outline is not part of it.
+void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSettings& settings,
+                const ChartFonts& fonts);
+
+// The pages' two operations.
+void AddChartBar(BarChart& chart, double value, const QString& label);
+void ClearChartBars(BarChart& chart);

@@ -1,0 +1,74 @@
+#pragma once
+// The bars of a result chart and the colours they are drawn in.
+
+#include <QRgb>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// One result on a chart. X is the number of bars the chart held when this
+// one was added, so it doubles as the bar's index.
+struct ChartBar {
+    double X = 0;
+    double Bar = 0;
+    QString Label;
+    std::optional<QRgb> Color; // empty: the palette colour of X
+};
+
+// Passed as the colour of a new bar, it means "no colour of its own".
+inline constexpr QRgb AutomaticColor = 0x00FFFFFF;
+
+inline constexpr std::array<QRgb, 12> BarPalette{
+    0xFF48CCFD, 0xFF86CD4D, 0xFF9A9A9A, 0xFFF7D284, 0xFF465F98, 0xFFA65F41,
+    0xFF9C7B48, 0xFF8C61D2, 0xFF758EAC, 0xFFFF8904, 0xFFE2393E, 0xFFB5D197};
+
+// The bar's own colour, or else BarPalette[X mod 12]. The palette colour is
+// derived, never stored, so positions restarting at 0 restart the colours.
+QRgb BarColor(const ChartBar& bar);
+
+// The bars of a chart's one series in the order they were added, with the
+// extremes the chart needs at every paint kept up to date as bars arrive:
+// a paint must cost what is visible, not what has been added.
+class BarSeries {
+public:
+    void Add(double value, const QString& label, QRgb color = AutomaticColor);
+    void Clear();
+
+    const std::vector<ChartBar>& Bars() const { return bars_; }
+    std::size_t Size() const { return bars_.size(); }
+    bool Empty() const { return bars_.empty(); }
+
+    // Over the finite values; both 0 for an empty series.
+    double Largest() const { return largest_; }
+    double Smallest() const { return smallest_; }
+    bool AnyLabel() const { return labelled_ > 0; }
+
+    // Index of the tallest (lowest) bar in [first, last), first < last, in
+    // O(log n): what a pixel column shows when many bars share it.
+    std::size_t TallestIn(std::size_t first, std::size_t last) const;
+    std::size_t LowestIn(std::size_t first, std::size_t last) const;
+
+    // Heap bytes held for the bars themselves, labels' text excluded.
+    std::size_t MemoryBytes() const;
+
+private:
+    // Level k holds, for each complete block of 16 * 2^k bars, the index of
+    // its extreme bar. Together the levels take an eighth of an index per bar.
+    using Pyramid = std::vector<std::vector<std::size_t>>;
+    template <typename Better>
+    std::size_t ExtremeIn(const Pyramid& pyramid, std::size_t first, std::size_t last,
+                          Better better) const;
+    template <typename Better>
+    void Extend(Pyramid& pyramid, Better better);
+
+    std::vector<ChartBar> bars_;
+    double largest_ = 0;
+    double smallest_ = 0;
+    bool anyFinite_ = false;
+    std::size_t labelled_ = 0;
+    Pyramid tallest_;
+    Pyramid lowest_;
+};

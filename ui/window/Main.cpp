@@ -1,0 +1,179 @@
+#include "Main.h"
+
+#include "bar_chart.h"
+#include "brand_image.h"
+#include "calc_combo_box.h"
+#include "calc_label.h"
+#include "calc_spin_box.h"
+#include "calculations.h"
+#include "helper_unit.h"
+#include "tab_control.h"
+#include "window_builder.h"
+#include "window_definition.h"
+
+#include <QIcon>
+#include <QLocale>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace {
+
+void PutFormatRate(const CalcComboBox& formats, CalcSpinBox& bitRate)
+{
+    bitRate.SetValue(static_cast<double>(VideoFormatBitRate(formats.currentIndex())));
+}
+
+void ShowResult(CalcLabel& label, const std::string& text)
+{
+    label.setText(QString::fromStdString(text));
+    label.show();
+}
+
+// The bar label names the selected format, whatever bit rate was typed.
+QString SelectedFormatLabel(const CalcComboBox& formats)
+{
+    return QString::fromStdString(FormatChartLabel(formats.SelectedText().toStdString()));
+}
+
+} // namespace
+
+NumberSeparators RegionalSeparators()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+template <class T>
+T* TMainCalculator::Control(const char* name) const
+{
+    T* control = findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        throw std::logic_error(std::string("The window has no control named ") + name);
+    return control;
+}
+
+TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
+    : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
+{
+    setObjectName(QStringLiteral("MainCalculator"));
+    setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
+    setWindowIcon(QIcon(QStringLiteral(":/brand/icon.png")));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xFF252525u));
+    setPalette(background);
+
+    BuildNodes(MainWindowNodes(), 0, this, MainWindowDesignSize, m_separators);
+    TabControl1 = Control<CalcTabControl>("TabControl1");
+    for (int page = 0; page < 2; ++page) {
+        QWidget* root = Control<QWidget>(page == 0 ? "TabItem1" : "TabItem2");
+        const std::vector<QWidget*> built = BuildNodes(CalculatorPageNodes(), page, root, PageDesignSize, m_separators);
+        const std::span<const int> order = CalculatorPageTabOrder();
+        for (std::size_t i = 1; i < order.size(); ++i)
+            setTabOrder(built[static_cast<std::size_t>(order[i - 1])], built[static_cast<std::size_t>(order[i])]);
+    }
+
+    Cb_Formats = Control<CalcComboBox>("Cb_Formats");
+    cb_audioChannels = Control<CalcComboBox>("cb_audioChannels");
+    Spin_BitRate = Control<CalcSpinBox>("Spin_BitRate");
+    Spin_Time = Control<CalcSpinBox>("Spin_Time");
+    Bt_Calculate = Control<QPushButton>("Bt_Calculate");
+    Bt_ClearGraph = Control<QPushButton>("Bt_ClearGraph");
+    lbl_1 = Control<CalcLabel>("lbl_1");
+    lbl_2 = Control<CalcLabel>("lbl_2");
+    Chart1 = Control<BarChart>("Chart1");
+    cb_Formats2 = Control<CalcComboBox>("cb_Formats2");
+    cb_audioChannels2 = Control<CalcComboBox>("cb_audioChannels2");
+    Spin_BitRate2 = Control<CalcSpinBox>("Spin_BitRate2");
+    Spin_StorageTB = Control<CalcSpinBox>("Spin_StorageTB");
+    bt_calculate2 = Control<QPushButton>("bt_calculate2");
+    Bt_Cleargraph2 = Control<QPushButton>("Bt_Cleargraph2");
+    lbl_12 = Control<CalcLabel>("lbl_12");
+    Chart2 = Control<BarChart>("Chart2");
+
+    resize(MainWindowDesignSize);
+    WireEvents();
+}
+
+void TMainCalculator::WireEvents()
+{
+    // Storage/Time: a change of either list puts the format's rate back.
+    connect(Cb_Formats, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(Cb_Formats); });
+    connect(cb_audioChannels, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(cb_audioChannels); });
+    connect(Bt_Calculate, &QPushButton::clicked, this, [this] { Bt_CalculateClick(Bt_Calculate); });
+    connect(Bt_ClearGraph, &QPushButton::clicked, this, [this] { Bt_ClearGraphClick(Bt_ClearGraph); });
+
+    // Time/Storage: the audio list has no handler, so a typed rate stays.
+    connect(cb_Formats2, &CalcComboBox::Change, this, [this] { cb_Formats2Change(cb_Formats2); });
+    connect(bt_calculate2, &QPushButton::clicked, this, [this] { bt_calculate2Click(bt_calculate2); });
+    connect(Bt_Cleargraph2, &QPushButton::clicked, this, [this] { Bt_Cleargraph2Click(Bt_Cleargraph2); });
+
+    for (const char* name : {"TMSFMXBitmap1", "TMSFMXBitmap2", "TMSFMXBitmap4", "TMSFMXBitmap5",
+                             "TMSFMXBitmap6", "TMSFMXBitmap3"}) {
+        auto* image = Control<BrandImage>(name);
+        connect(image, &BrandImage::Clicked, this, [this, image] { Urlclick(image); });
+    }
+    for (const char* name : {"Label4", "Label9"}) {
+        auto* label = Control<CalcLabel>(name);
+        connect(label, &CalcLabel::Clicked, this, [this, label] { Urlclick(label); });
+    }
+}
+
+void TMainCalculator::FormCreate(QObject*)
+{
+    ComboItems formats{*Cb_Formats};
+    FillVideoFormats(formats);
+    Cb_Formats->setCurrentIndex(0);
+    ComboItems formats2{*cb_Formats2};
+    FillVideoFormats(formats2);
+    cb_Formats2->setCurrentIndex(0);
+    cb_audioChannels->setCurrentIndex(0);
+    cb_audioChannels2->setCurrentIndex(0);
+    for (CalcSpinBox* spin : {Spin_BitRate, Spin_Time, Spin_BitRate2, Spin_StorageTB})
+        spin->SetStep(1);
+}
+
+void TMainCalculator::Cb_FormatsChange(QObject*)
+{
+    PutFormatRate(*Cb_Formats, *Spin_BitRate);
+}
+
+void TMainCalculator::cb_Formats2Change(QObject*)
+{
+    PutFormatRate(*cb_Formats2, *Spin_BitRate2);
+}
+
+void TMainCalculator::Bt_CalculateClick(QObject*)
+{
+    const StorageResult result = CalculateStorage(static_cast<float>(Spin_BitRate->Value()),
+                                                  cb_audioChannels->currentIndex(),
+                                                  static_cast<float>(Spin_Time->Value()), m_separators.Decimal);
+    ShowResult(*lbl_1, result.RateLabel);
+    ShowResult(*lbl_2, result.TotalLabel);
+    AddChartBar(*Chart1, static_cast<double>(result.Rate), SelectedFormatLabel(*Cb_Formats));
+}
+
+void TMainCalculator::bt_calculate2Click(QObject*)
+{
+    const TimeResult result = CalculateTime(static_cast<float>(Spin_BitRate2->Value()),
+                                            cb_audioChannels2->currentIndex(),
+                                            static_cast<float>(Spin_StorageTB->Value()), m_separators.Decimal);
+    ShowResult(*lbl_12, result.HoursLabel);
+    AddChartBar(*Chart2, static_cast<double>(result.Hours), SelectedFormatLabel(*cb_Formats2));
+}
+
+void TMainCalculator::Bt_ClearGraphClick(QObject*)
+{
+    ClearChartBars(*Chart1);
+}
+
+void TMainCalculator::Bt_Cleargraph2Click(QObject*)
+{
+    ClearChartBars(*Chart2);
+}
+
+void TMainCalculator::Urlclick(QObject*)
+{
+    m_openLink(QString::fromLatin1(WebSiteAddress));
+}

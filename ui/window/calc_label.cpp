@@ -1,0 +1,78 @@
+#include "calc_label.h"
+
+#include "theme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+CalcLabel::CalcLabel(const QString& text, int fontPixels, QWidget* parent)
+    : QLabel(text, parent)
+{
+    QFont f = font();
+    f.setPixelSize(fontPixels);
+    setFont(f);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void CalcLabel::SetClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics, qreal width, qreal height)
+{
+    const int maxLines = std::max(1, static_cast<int>(std::floor(height / metrics.lineSpacing())));
+    const QStringList words = text.split(QLatin1Char(' '));
+    QStringList lines;
+    QString line;
+    qsizetype next = 0;
+    for (; next < words.size(); ++next) {
+        const QString candidate = line.isEmpty() ? words[next] : line + QLatin1Char(' ') + words[next];
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (lines.size() + 1 == maxLines)
+            break; // this is the last line that fits: it takes the rest
+        lines << metrics.elidedText(line, Qt::ElideRight, width);
+        line = words[next];
+    }
+    for (; next < words.size(); ++next)
+        line += QLatin1Char(' ') + words[next];
+    lines << metrics.elidedText(line, Qt::ElideRight, width);
+    return lines;
+}
+
+void CalcLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Theme::LabelText);
+    p.setFont(font());
+    const QFontMetricsF metrics(font());
+    const QStringList lines = WrappedLines(text(), metrics, width(), height());
+    const qreal lineHeight = metrics.lineSpacing();
+    qreal y = (height() - lineHeight * static_cast<qreal>(lines.size())) / 2;
+    for (const QString& line : lines) {
+        p.drawText(QRectF(0, y, width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineHeight;
+    }
+}
+
+void CalcLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = m_clickable && event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void CalcLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit Clicked();
+}

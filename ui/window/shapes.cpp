@@ -1,0 +1,35 @@
+#include "shapes.h"
+
+#include "theme.h"
+
+#include <QPainter>
+
+ShapeWidget::ShapeWidget(Shape shape, QWidget* parent)
+    : QWidget(parent), m_shape(shape)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, shape != Shape::Capsule);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    switch (m_shape) {
+    case Shape::Cell:
+        p.fillRect(rect(), Theme::CellFill);
+        break;
+    case Shape::Panel:
+        p.fillRect(rect(), Theme::PanelFill);
+        p.setPen(Theme::PanelOutline);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        break;
+    case Shape::Capsule: {
+        // Semicircular ends: the corner radius is half the height.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Theme::CapsuleOutline, 1));
+        p.setBrush(Theme::CapsuleFill);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        break;
+    }
+    }
+}
