@@ -29,10 +29,12 @@ long long NowNs()
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-// Prints the clock after the first paint of `window` has gone through.
+// Prints the clock once the first frame has been painted. The frame is
+// painted in one pass, so the timer fires after all of it; any widget's paint
+// starts it, as opaque children spare the window its own paint.
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
+    FirstFrame() { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -66,7 +68,7 @@ int Probe(char* argv0, bool calculator)
         window = std::make_unique<QWidget>();
         window->resize(761, 890);
     }
-    FirstFrame watcher(window.get());
+    FirstFrame watcher;
     window->show();
     return app.exec();
 }

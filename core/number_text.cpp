@@ -70,7 +70,7 @@ RoundedDecimal RoundToDecimals(double value, int decimals)
 
     using u128 = unsigned __int128;
     const u128 mask = (u128{1} << shift) - 1;
-    const auto integerPart = static_cast<std::uint64_t>(mantissa >> shift);
+    const auto integerPart = static_cast<std::uint64_t>(u128{mantissa} >> shift);
     u128 fraction = u128{mantissa} & mask;
 
     std::array<char, 24> buffer{};

@@ -21,7 +21,7 @@ TEST(NumberText, Fixed2RoundsTheExactValueWithTiesAwayFromZero)
         {0.015, "0.01"},           // the double is just below 0.015
         {9.995, "9.99"},           {9.996, "10.00"},         {999.995, "1000.00"},
         {0.0, "0.00"},             {-0.0, "0.00"},           {-0.001, "0.00"},
-        {-5.625, "-5.63"},         {1e-300, "0.00"},          {1e20, "100000000000000000000.00"},
+        {-5.625, "-5.63"},         {1e-300, "0.00"},          {0.0004, "0.00"}, // shift of 64 bits          {1e20, "100000000000000000000.00"},
         {std::nan(""), "NAN"},     {Infinity, "INF"},        {-Infinity, "-INF"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatFixed2(value, "."), text) << value;
@@ -50,7 +50,7 @@ TEST(NumberText, ChartValuesGroupThousandsAndKeepThreeDecimals)
         {77399.8515625, "77,399.852"}, {2275555.5, "2,275,555.5"}, {4551111.0, "4,551,111"},
         {0.0, "0"},                {999.9996, "1,000"},          {123.0005, "123.001"},
         {1234567.0, "1,234,567"},  {100.0, "100"},               {-1234.5, "-1,234.5"},
-        {-0.0001, "0"}};
+        {-0.0001, "0"},            {0.0004, "0"},                {0.0005, "0.001"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatValueText(value, ".", ","), text) << value;
     EXPECT_EQ(FormatValueText(77399.8515625, ",", "."), "77.399,852");

@@ -83,16 +83,19 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
         painter.restore();
     }
 
-    // Left to right: each box hides the side of the one before it.
+    // Left to right: each box hides the side of the one before it. All
+    // corners sit on whole pixels and the slants are at 45 degrees, which
+    // come out as clean steps without antialiasing.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    painter.setRenderHint(QPainter::Antialiasing, !layout.Merged);
     for (const BarBox& box : layout.Boxes) {
         painter.fillRect(box.Front, Colour(box.FrontColor));
-        DrawPolygon(painter, box.Side, box.SideColor);
-        DrawPolygon(painter, box.Top, box.TopColor);
+        if (!box.Side.isEmpty())
+            DrawPolygon(painter, box.Side, box.SideColor);
+        if (!box.Top.isEmpty())
+            DrawPolygon(painter, box.Top, box.TopColor);
     }
 
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(fonts.BarLabels);
     painter.setPen(Colour(settings.BarLabelColor));
     for (const BarLabel& label : layout.Labels)

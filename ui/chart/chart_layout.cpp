@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -24,7 +26,6 @@ constexpr double LegendColumnGap = 18;
 constexpr double LegendSwatchGap = 5;
 constexpr double LegendValueLabelGap = 8;
 constexpr double LegendRowExtra = 4;
-constexpr std::size_t ListedMarksChecked = 16; // earlier marks cannot reach a new one
 
 double Finite(double value)
 {
@@ -34,6 +35,18 @@ double Finite(double value)
 double TextWidth(const QFontMetricsF& metrics, const QString& text)
 {
     return std::ceil(metrics.horizontalAdvance(text));
+}
+
+// A text cut with an ellipsis to at most `room` pixels, with its width.
+// Most texts fit, so they are measured once and only cut when they do not.
+std::pair<QString, double> Fitted(const QFontMetricsF& metrics, const QString& text, double room)
+{
+    const double width = TextWidth(metrics, text);
+    if (width <= room)
+        return {text, width};
+    QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+    const double cutWidth = TextWidth(metrics, cut);
+    return {std::move(cut), cutWidth};
 }
 
 double LineHeight(const QFontMetricsF& metrics)
@@ -138,8 +151,7 @@ void LayoutLegend(ChartLayout& layout, const BarSeries& series, const QRectF& in
         item.Value = ValueText(bars[i].Bar, separators);
         item.ValueWidth = TextWidth(metrics, item.Value);
         if (!bars[i].Label.isEmpty()) {
-            item.Label = metrics.elidedText(bars[i].Label, Qt::ElideRight, labelCap);
-            item.LabelWidth = TextWidth(metrics, item.Label);
+            std::tie(item.Label, item.LabelWidth) = Fitted(metrics, bars[i].Label, labelCap);
         }
         const double newValueWidth = std::max(valueWidth, item.ValueWidth);
         const double newLabelWidth = std::max(labelWidth, item.LabelWidth);
@@ -476,6 +488,22 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
         }
     }
 
+    // Faces that the next box, painted later, covers whole are dropped; in
+    // a dense chart that is most of them. When the next box stands flush and
+    // is no lower, it hides this one's side; when it is also a pixel taller,
+    // it hides the top of a one-pixel column too (that top's pixels all lie
+    // right of the column).
+    for (std::size_t k = 0; k + 1 < layout.Boxes.size(); ++k) {
+        BarBox& box = layout.Boxes[k];
+        const BarBox& next = layout.Boxes[k + 1];
+        if (next.Front.left() > box.Front.right() || next.Front.bottom() < box.Front.bottom())
+            continue;
+        if (next.Front.top() <= box.Front.top())
+            box.Side.clear();
+        if (box.Front.width() == 1 && next.Front.top() <= box.Front.top() - 1)
+            box.Top.clear();
+    }
+
     // Marks: on every k-th bar, k chosen so that even the narrowest box
     // would fit; a box that would still touch one already placed is left out.
     // Merged columns carry the mark of the bar they show, so a mark always
@@ -506,11 +534,11 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
             if (!std::isfinite(value) || std::max(0.0, value) > view.Y.Max
                 || std::max(0.0, value) < view.Y.Min || centre < plot.left() || centre > plot.right())
                 continue;
-            const QString text = bars[i].Label.isEmpty()
-                ? ValueText(value, separators)
-                : markMetrics.elidedText(bars[i].Label, Qt::ElideRight, widest - 2 * MarkPadX);
+            const auto [text, textWidth] =
+                Fitted(markMetrics, bars[i].Label.isEmpty() ? ValueText(value, separators) : bars[i].Label,
+                       widest - 2 * MarkPadX);
             const QPointF anchor(std::round(centre + d.x() / 2), topPixel(value) + d.y() / 2);
-            const double width = TextWidth(markMetrics, text) + 2 * MarkPadX;
+            const double width = textWidth + 2 * MarkPadX;
             QRectF box(std::round(anchor.x() - width / 2), anchor.y() - settings.MarkGap - markHeight,
                        width, markHeight);
             if (box.left() < layout.Bounds.left() + 2)
@@ -518,8 +546,9 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
             if (box.right() > layout.Bounds.right() - 2)
                 box.moveRight(layout.Bounds.right() - 2);
             const QRectF guard = box.adjusted(-MarkSpacing, -MarkSpacing, MarkSpacing, MarkSpacing);
-            const std::size_t from = placed.size() > ListedMarksChecked ? placed.size() - ListedMarksChecked : 0;
-            if (std::any_of(placed.begin() + static_cast<std::ptrdiff_t>(from), placed.end(),
+            // At most a plot's width of narrowest boxes are candidates, so
+            // checking against every placed box stays cheap.
+            if (std::any_of(placed.begin(), placed.end(),
                             [&](const QRectF& other) { return other.intersects(guard); }))
                 continue;
             placed.push_back(box);
@@ -554,12 +583,10 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
             const double centre = map.XToPixel(bars[i].X);
             if (centre < plot.left() || centre > plot.right())
                 continue;
-            const QString text = layout.LabelsArePositions
-                ? ValueText(bars[i].X, separators)
-                : labelMetrics.elidedText(bars[i].Label, Qt::ElideRight, widest);
-            if (text.isEmpty())
+            const QString& name = layout.LabelsArePositions ? ValueText(bars[i].X, separators) : bars[i].Label;
+            if (name.isEmpty())
                 continue;
-            const double width = TextWidth(labelMetrics, text);
+            const auto [text, width] = Fitted(labelMetrics, name, widest);
             QRectF rect(std::round(centre - width / 2), labelTop, width, height);
             if (rect.left() < layout.Bounds.left() + 2)
                 rect.moveLeft(layout.Bounds.left() + 2);
@@ -588,28 +615,37 @@ std::optional<std::size_t> BarAt(const ChartLayout& layout, QPointF point)
 QString DescribeChart(const BarSeries& series, const ChartView& view,
                       const NumberSeparators& separators, std::size_t listed)
 {
+    // Rebuilt on every add: plain appends, no argument parsing.
     const auto& bars = series.Bars();
     const std::size_t count = bars.size();
     if (count == 0)
         return QStringLiteral("No bars.");
-    QString text = count == 1 ? QStringLiteral("1 bar.")
-                              : QStringLiteral("%1 bars.").arg(ValueText(static_cast<double>(count), separators));
+    QString text;
+    text.reserve(64 + static_cast<qsizetype>(std::min<std::size_t>(listed, count)) * 32);
+    text += count == 1 ? QStringLiteral("1 bar.")
+                       : ValueText(static_cast<double>(count), separators) + QStringLiteral(" bars.");
     const std::size_t first = ToIndex(std::ceil(view.X.Min), count);
     const std::size_t last = ToIndex(std::floor(view.X.Max) + 1, count);
     if (first >= last)
         return text + QStringLiteral(" None in view.");
     const std::size_t visible = last - first;
-    if (visible < count)
-        text += QStringLiteral(" %1 in view.").arg(ValueText(static_cast<double>(visible), separators));
-    const std::size_t from = visible > listed ? last - listed : first;
-    if (from > first)
-        text += QStringLiteral(" The last %1:").arg(listed);
-    for (std::size_t i = from; i < last; ++i) {
-        const QString name = bars[i].Label.isEmpty()
-            ? QStringLiteral("Bar %1").arg(ValueText(bars[i].X, separators))
-            : bars[i].Label;
-        text += QStringLiteral(" %1, %2;").arg(name, ValueText(bars[i].Bar, separators));
+    if (visible < count) {
+        text += QLatin1Char(' ') + ValueText(static_cast<double>(visible), separators);
+        text += QStringLiteral(" in view.");
     }
-    text.chop(1);
-    return text + QLatin1Char('.');
+    const std::size_t from = visible > listed ? last - listed : first;
+    if (from > first) {
+        text += QStringLiteral(" The last ") + QString::number(listed);
+        text += QLatin1Char(':');
+    }
+    for (std::size_t i = from; i < last; ++i) {
+        text += QLatin1Char(' ');
+        if (bars[i].Label.isEmpty())
+            text += QStringLiteral("Bar ") + ValueText(bars[i].X, separators);
+        else
+            text += bars[i].Label;
+        text += QStringLiteral(", ") + ValueText(bars[i].Bar, separators);
+        text += QLatin1Char(i + 1 < last ? ';' : '.');
+    }
+    return text;
 }

@@ -101,8 +101,8 @@ struct BarBox {
     std::size_t First = 0; // bars [First, Last) that the box stands for
     std::size_t Last = 0;
     QRectF Front;
-    QPolygonF Side;
-    QPolygonF Top;
+    QPolygonF Side; // empty when the next box hides it
+    QPolygonF Top;  // likewise
     QRgb FrontColor = 0;
     QRgb SideColor = 0;
     QRgb TopColor = 0;
@@ -174,4 +174,4 @@ std::optional<std::size_t> BarAt(const ChartLayout& layout, QPointF point);
 // What a screen reader says about the chart: how many bars, and the visible
 // ones by label and value, at most `listed` of them (the last ones).
 QString DescribeChart(const BarSeries& series, const ChartView& view,
-                      const NumberSeparators& separators, std::size_t listed = 8);
+                      const NumberSeparators& separators, std::size_t listed = 12);

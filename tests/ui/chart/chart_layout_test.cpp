@@ -139,8 +139,10 @@ TEST(ChartLayout, BarsStandLeftToRightInInsertionOrderInsideThePlot)
         EXPECT_LT(Brightness(box.TopColor), Brightness(box.FrontColor));
         // Bars take 70 per cent of their slot, to the pixel.
         EXPECT_NEAR(box.Front.width(), 0.7 * plot.width() / 12, 1.0);
+        EXPECT_EQ(BarAt(layout, box.Front.center()), i); // what the tooltip names
         previousRight = box.Front.right();
     }
+    EXPECT_FALSE(BarAt(layout, QPointF(2, 2)));
     // The largest bar (16) reaches the top of the axis; a bar of 8 half of it.
     const auto tallest = std::find_if(input.begin(), input.end(), [](const auto& bar) { return bar.first == 16; });
     EXPECT_EQ(layout.Boxes[static_cast<std::size_t>(tallest - input.begin())].Front.top(), plot.top());
@@ -176,7 +178,7 @@ TEST(ChartLayout, ValueAxisRunsFromZeroToTheLargestBar)
 {
     const std::vector<std::vector<double>> cases{
         {0.45, 2255.28}, {2255.28, 0.45}, {9.194999694824219}, {77399.8515625, 0.45, 11.25},
-        {0.0004, 0.0002}, {0, 0}};
+        {0.0006, 0.0002}, {0, 0}};
     for (const auto& values : cases) {
         std::vector<std::pair<double, QString>> input;
         for (const double value : values)
