@@ -1,11 +1,13 @@
-// Start-up to first frame: the calculator window beside a bare QWidget
-// window, in one run. Each sample is a new process: the parent notes the
-// monotonic clock, starts this program again as a probe, and the probe prints
-// the clock once its window has painted its first frame.
+// Start-up to first frame and resident memory after start: the calculator
+// window beside a bare QWidget window, in one run. Each sample is a new
+// process: the parent notes the monotonic clock, starts this program again as
+// a probe, and the probe prints the clock and its resident memory once its
+// window has painted its first frame.
 //   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default)
 #include "Main.h"
 #include "calc_application.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +31,19 @@ long long NowNs()
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
+long ResidentKb()
+{
+    long kb = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kb;
+}
+
 // Prints the clock once the first frame has been painted. The frame is
 // painted in one pass, so the timer fires after all of it; any widget's paint
 // starts it, as opaque children spare the window its own paint.
@@ -42,7 +57,8 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, [] {
-                std::printf("%lld\n", NowNs());
+                const long long now = NowNs();
+                std::printf("%lld %ld\n", now, ResidentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -54,27 +70,35 @@ private:
     bool m_seen = false;
 };
 
-int Probe(char* argv0, bool calculator)
+enum class Kind { Bare, Label, Calculator };
+
+int Probe(char* argv0, Kind kind)
 {
     int argc = 1;
     char* argv[] = {argv0, nullptr};
     CalcApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (calculator) {
+    if (kind == Kind::Calculator) {
         auto main = std::make_unique<TMainCalculator>();
         main->FormCreate();
         window = std::move(main);
     } else {
         window = std::make_unique<QWidget>();
         window->resize(761, 890);
+        if (kind == Kind::Label) // the same, but it must load fonts to show one word
+            new QLabel(QStringLiteral("Calculate"), window.get());
     }
     FirstFrame watcher;
     window->show();
     return app.exec();
 }
 
-// Milliseconds from spawning a probe to its first frame.
-double Sample(const char* self, const char* kind)
+struct Probed {
+    double Ms;  // from spawning the probe to its first frame
+    double Rss; // MB resident after the first frame
+};
+
+Probed Sample(const char* self, const char* kind)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -97,7 +121,10 @@ double Sample(const char* self, const char* kind)
     posix_spawn_file_actions_destroy(&actions);
     if (n <= 0)
         std::exit(1);
-    return static_cast<double>(std::atoll(buffer) - start) / 1e6;
+    long long frame = 0;
+    long rssKb = 0;
+    std::sscanf(buffer, "%lld %ld", &frame, &rssKb);
+    return {static_cast<double>(frame - start) / 1e6, static_cast<double>(rssKb) / 1024.0};
 }
 
 double Median(std::vector<double> v)
@@ -111,20 +138,32 @@ double Median(std::vector<double> v)
 int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)
-        return Probe(argv[0], std::strcmp(argv[2], "calculator") == 0);
+        return Probe(argv[0], std::strcmp(argv[2], "calculator") == 0 ? Kind::Calculator
+                            : std::strcmp(argv[2], "label") == 0    ? Kind::Label
+                                                                     : Kind::Bare);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::vector<double> bare, calculator;
+    std::vector<double> bareMs, labelMs, calcMs, bareRss, labelRss, calcRss;
     Sample("/proc/self/exe", "bare"); // warm the file cache once
     for (int i = 0; i < samples; ++i) {
-        bare.push_back(Sample("/proc/self/exe", "bare"));
-        calculator.push_back(Sample("/proc/self/exe", "calculator"));
+        const Probed b = Sample("/proc/self/exe", "bare");
+        const Probed l = Sample("/proc/self/exe", "label");
+        const Probed c = Sample("/proc/self/exe", "calculator");
+        bareMs.push_back(b.Ms);
+        labelMs.push_back(l.Ms);
+        calcMs.push_back(c.Ms);
+        bareRss.push_back(b.Rss);
+        labelRss.push_back(l.Rss);
+        calcRss.push_back(c.Rss);
     }
-    const double b = Median(bare), c = Median(calculator);
-    std::printf("start-up to first frame (%s, median of %d)\n", std::getenv("QT_QPA_PLATFORM"), samples);
-    std::printf("  bare QWidget window  %7.1f ms\n", b);
-    std::printf("  calculator window    %7.1f ms\n", c);
-    std::printf("  ratio                %7.2f (target at most 2)\n", c / b);
+    const double b = Median(bareMs), c = Median(calcMs);
+    const double bm = Median(bareRss), cm = Median(calcRss);
+    std::printf("start-up to first frame and resident memory (%s, median of %d)\n",
+                std::getenv("QT_QPA_PLATFORM"), samples);
+    std::printf("  bare QWidget window  %7.1f ms  %6.1f MB\n", b, bm);
+    std::printf("  same with one label  %7.1f ms  %6.1f MB\n", Median(labelMs), Median(labelRss));
+    std::printf("  calculator window    %7.1f ms  %6.1f MB\n", c, cm);
+    std::printf("  calculator / bare    %7.2f x   %+6.1f MB (targets: at most 2 x, at most +15 MB)\n", c / b, cm - bm);
     return 0;
 }
