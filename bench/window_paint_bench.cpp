@@ -60,19 +60,21 @@ void RepaintFocusedSpinBoxText(benchmark::State& state)
 }
 BENCHMARK(RepaintFocusedSpinBoxText)->Unit(benchmark::kMicrosecond);
 
-// One frame of a hover animation on a focused button.
-void RepaintFocusedButton(benchmark::State& state)
+// One frame of a button's hover fade, without and with the focus.
+void RepaintButton(benchmark::State& state)
 {
     TMainCalculator& window = Window();
     auto* button = window.findChild<QPushButton*>(QStringLiteral("Bt_Calculate"));
-    button->setFocus(Qt::OtherFocusReason);
+    const bool focused = state.range(0) != 0;
+    if (focused)
+        button->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     for (auto _ : state)
         button->repaint();
     button->clearFocus();
     QCoreApplication::processEvents();
 }
-BENCHMARK(RepaintFocusedButton)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintButton)->ArgName("focused")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

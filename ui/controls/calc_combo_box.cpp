@@ -1,5 +1,12 @@
 #include "calc_combo_box.h"
 
+#include "drop_down_look.h"
+#include "focus_glow.h"
+#include "theme.h"
+#include "theme_paint.h"
+
+#include <QPainter>
+
 CalcComboBox::CalcComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -15,6 +22,26 @@ CalcComboBox::CalcComboBox(QWidget* parent)
     // returns.
     connect(this, &QComboBox::currentIndexChanged, this, &CalcComboBox::OnCurrentIndexChanged,
             Qt::DirectConnection);
+
+    QFont f = font();
+    f.setPixelSize(Theme::DefaultFontPixels);
+    setFont(f);
+    Theme::ApplyDropDownLook(this);
+    Theme::AttachFocusGlow(this, this);
+}
+
+void CalcComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Theme::PaintFieldBox(p, rect());
+
+    const QRect strip(width() - Theme::ComboArrowStripWidth, 0, Theme::ComboArrowStripWidth, height());
+    Theme::PaintTriangle(p, Theme::CentredRect(strip, Theme::ComboArrowSize), Qt::DownArrow, Theme::ComboArrow);
+
+    const QRect textRect = rect().marginsRemoved(Theme::ComboTextMargins);
+    p.setPen(Theme::FieldText);
+    p.drawText(textRect, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+               fontMetrics().elidedText(SelectedText(), Qt::ElideRight, textRect.width()));
 }
 
 QString CalcComboBox::SelectedText() const

@@ -18,6 +18,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void OnCurrentIndexChanged(int index);
 

@@ -1,10 +1,15 @@
 #include "calc_spin_box.h"
 
+#include "focus_glow.h"
+#include "hover_fade.h"
 #include "spin_text.h"
+#include "theme.h"
+#include "theme_paint.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QValidator>
 #include <QWheelEvent>
@@ -15,8 +20,49 @@ namespace {
 
 // Space between the box's edge and its buttons, and between a button and
 // the text field.
-constexpr int EdgeMargin = 3;
-constexpr int ButtonGap = 2;
+constexpr int EdgeMargin = Theme::SpinButtonMargin;
+constexpr int ButtonGap = Theme::SpinTextMargin;
+
+// A step button: the push buttons' red face, without their focus glow (it
+// never takes the focus), carrying a white triangle that points the way it
+// steps.
+class StepButton : public QToolButton {
+public:
+    StepButton(Qt::ArrowType direction, QWidget* parent)
+        : QToolButton(parent),
+          m_hover(new HoverFade(Theme::ButtonHoverRestOpacity, Theme::ButtonHoverFadeMs, [this] { update(); }, this))
+    {
+        setArrowType(direction);
+        connect(this, &QAbstractButton::pressed, this, &StepButton::UpdateHover);
+        connect(this, &QAbstractButton::released, this, &StepButton::UpdateHover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        Theme::PaintButtonFace(p, rect(), {m_hover->Level(), isDown()});
+        const int inset = Theme::SpinArrowInset;
+        Theme::PaintTriangle(p, rect().adjusted(inset, inset, -inset, -inset), arrowType(), Theme::SpinArrow);
+    }
+
+    void enterEvent(QEnterEvent* event) override
+    {
+        QToolButton::enterEvent(event);
+        UpdateHover();
+    }
+
+    void leaveEvent(QEvent* event) override
+    {
+        QToolButton::leaveEvent(event);
+        UpdateHover();
+    }
+
+private:
+    void UpdateHover() { m_hover->SetHovered(underMouse() && !isDown()); }
+
+    HoverFade* m_hover;
+};
 
 // Drops every character a spin box may not hold, typed, pasted or dropped,
 // instead of refusing the whole edit: pasting "x9 y8" leaves "98". Always
@@ -48,9 +94,9 @@ bool IsCommitKey(int key)
 
 CalcSpinBox::CalcSpinBox(QWidget* parent)
     : QWidget(parent)
-    , m_decrement(new QToolButton(this))
+    , m_decrement(new StepButton(Qt::LeftArrow, this))
     , m_editor(new QLineEdit(this))
-    , m_increment(new QToolButton(this))
+    , m_increment(new StepButton(Qt::RightArrow, this))
 {
     // Clicking anywhere in the box, its buttons included, must take the
     // focus so that a box edited before commits first. The buttons cannot
@@ -63,8 +109,6 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(false);
     }
-    m_decrement->setArrowType(Qt::LeftArrow);
-    m_increment->setArrowType(Qt::RightArrow);
     m_decrement->setAccessibleName(tr("Decrease"));
     m_increment->setAccessibleName(tr("Increase"));
     m_editor->setAccessibleName(tr("Value"));
@@ -81,6 +125,35 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
     connect(m_increment, &QToolButton::clicked, this, [this] { StepBy(1); });
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ApplyLook();
+}
+
+void CalcSpinBox::ApplyLook()
+{
+    QFont f = font();
+    f.setPixelSize(Theme::DefaultFontPixels);
+    setFont(f);
+    // The field draws no frame or background of its own: the box behind it
+    // is the field.
+    m_editor->setFrame(false);
+    QPalette palette = m_editor->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, Theme::FieldFill);
+        palette.setColor(group, QPalette::Text, Theme::FieldText);
+        palette.setColor(group, QPalette::Highlight, Theme::SpinSelection);
+        palette.setColor(group, QPalette::HighlightedText, Theme::FieldText);
+    }
+    m_editor->setPalette(palette);
+    setCursor(Qt::IBeamCursor);
+    // On the whole box, which is where the glow belongs, while its text
+    // field has the focus.
+    Theme::AttachFocusGlow(this, m_editor);
+}
+
+void CalcSpinBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Theme::PaintFieldBox(p, rect());
 }
 
 double CalcSpinBox::Clamped(double value) const

@@ -46,10 +46,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void ApplyLook();
     double Clamped(double value) const;
     void ShowValue();
     void LayOutChildren();

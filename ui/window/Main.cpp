@@ -8,6 +8,7 @@
 #include "calculations.h"
 #include "helper_unit.h"
 #include "tab_control.h"
+#include "theme.h"
 #include "window_builder.h"
 #include "window_definition.h"
 
@@ -61,7 +62,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/brand/icon.png")));
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xFF252525u));
+    background.setColor(QPalette::Window, Theme::WindowBackground);
     setPalette(background);
 
     BuildNodes(MainWindowNodes(), 0, this, MainWindowDesignSize, m_separators);

@@ -3,6 +3,10 @@
 // whole pixels allow (the first tab takes the smaller half), inside an inset
 // of 2, with the selected page filling the area below the strip. A tab is
 // selected on the press.
+//
+// The tabs' shapes reach past their boxes, 2 pixels to the right and 1 down
+// over the top edge of the page, so they are not painted by the tab bar,
+// which would clip them, but by a painter laid over the strip.
 
 #include <QTabBar>
 #include <QWidget>
@@ -19,14 +23,21 @@ TabControlGeometry LayoutTabControl(QSize size);
 // Width of tab `index` of `count` in a strip `stripWidth` wide.
 int TabWidth(int stripWidth, int index, int count);
 
+// Where tab `box` (bar coordinates) is drawn: grown past the box by the
+// theme's margins, and 2 pixels taller when selected.
+QRect TabShapeRect(const QRect& box, bool selected);
+
 class EvenTabBar : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    explicit EvenTabBar(QWidget* parent);
 
 protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+class TabStripPainter;
 
 class CalcTabControl : public QWidget {
 public:
@@ -43,4 +54,5 @@ protected:
 private:
     EvenTabBar* m_bar;
     QStackedWidget* m_stack;
+    TabStripPainter* m_tabs;
 };

@@ -2,6 +2,7 @@
 
 #include "bar_chart.h"
 #include "brand_image.h"
+#include "calc_button.h"
 #include "calc_combo_box.h"
 #include "calc_label.h"
 #include "calc_spin_box.h"
@@ -9,8 +10,6 @@
 #include "helper_unit.h"
 #include "shapes.h"
 #include "tab_control.h"
-
-#include <QPushButton>
 
 #include <vector>
 
@@ -54,7 +53,7 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         static_cast<CalcTabControl*>(parent)->AddPage(page, text);
         return page;
     }
-    case NodeType::Button: return new QPushButton(text, parent);
+    case NodeType::Button: return new CalcButton(text, parent);
     case NodeType::FormatCombo: return new CalcComboBox(parent);
     case NodeType::AudioCombo: {
         auto* combo = new CalcComboBox(parent);

@@ -1,0 +1,27 @@
+#pragma once
+// The window's push buttons: a red face that brightens while the pointer is
+// over it, darkens inside while pressed, and glows while it has the focus.
+// Still a QPushButton in every other respect.
+
+#include <QPushButton>
+
+class HoverFade;
+
+class CalcButton : public QPushButton {
+    Q_OBJECT
+public:
+    CalcButton(const QString& text, QWidget* parent);
+
+    // The hover layer's opacity now, between its rest value and 1.
+    qreal HoverOpacity() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void UpdateHover();
+
+    HoverFade* m_hover;
+};
