@@ -15,6 +15,8 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Velmora Video Storage Calculator"));
     setOrganizationName(QStringLiteral("Velmora"));
     setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // Lets Wayland compositors match the window to its desktop entry and icon.
+    setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
 }
 
 void CalcApplication::SetErrorReporter(ErrorReporter reporter)

@@ -1,12 +1,14 @@
 // Draws the maker's brand pictures: the word mark for the header, the emblem
-// for the footer and the window icon. Run it once after changing a picture
-// and commit the PNGs it writes:
+// for the footer, the window icon and the installed application icon. Run it
+// once after changing a picture and commit the PNGs it writes:
 //   draw_brand_pictures <output folder>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <cstdio>
 
@@ -83,6 +85,63 @@ bool Save(const QImage& image, const QString& path)
     return false;
 }
 
+// The emblem scaled down to 16 or 24 pixels smears the platters into one
+// pink band and blurs the play mark, so the smallest icons are drawn on the
+// pixel grid instead: whole-pixel platter lines (two of them at 16, where a
+// third has no room), a play mark with a sharp upright edge and a one-pixel
+// rim that keeps the disc apart from a light panel.
+QImage SmallEmblem(int size)
+{
+    const bool tiny = size < 20;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient fill(0, 0, 0, size);
+    fill.setColorAt(0, Red);
+    fill.setColorAt(1, DarkRed);
+    p.setPen(QPen(QColor(0x40, 0x02, 0x00), 1));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 110));
+    const int platters = tiny ? 2 : 3;
+    const int firstPlatter = tiny ? 11 : 16;
+    const int inset = tiny ? 4 : 6;
+    for (int i = 0; i < platters; ++i)
+        p.drawRect(QRect(inset, firstPlatter + 2 * i, size - 2 * inset, 1));
+
+    const QPolygonF play = tiny
+        ? QPolygonF({QPointF(6, 2), QPointF(12, 5.5), QPointF(6, 9)})
+        : QPolygonF({QPointF(9, 4), QPointF(17, 9), QPointF(9, 14)});
+    p.setBrush(Qt::white);
+    p.drawPolygon(play);
+    return image;
+}
+
+// Icon themes pick the nearest size they have and scale it, which blurs a
+// small icon badly, so the installed icon comes in every size a desktop asks
+// for: menus and panels (16 to 32), the window list (48, 64), launcher grids
+// and software centres (128, 256). packaging/ installs these files.
+constexpr int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool SaveThemeIcons(const QString& folder)
+{
+    const QString icons = folder + QStringLiteral("/icons");
+    if (!QDir().mkpath(icons)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(icons));
+        return false;
+    }
+    for (const int size : ThemeIconSizes) {
+        const QImage icon = size < 32 ? SmallEmblem(size) : Emblem(size);
+        if (!Save(icon, icons + QStringLiteral("/hicolor-%1.png").arg(size)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,6 +150,7 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const bool ok = Save(WordMark(), folder + QStringLiteral("/wordmark.png"))
                  && Save(Emblem(64), folder + QStringLiteral("/emblem.png"))
-                 && Save(Emblem(48), folder + QStringLiteral("/icon.png"));
+                 && Save(Emblem(48), folder + QStringLiteral("/icon.png"))
+                 && SaveThemeIcons(folder);
     return ok ? 0 : 1;
 }
