@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -192,6 +193,11 @@ CalcTabControl::CalcTabControl(QWidget* parent)
     m_bar->setUsesScrollButtons(false);
     m_bar->setElideMode(Qt::ElideRight);
     connect(m_bar, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    // The pages can be switched from anywhere in the window, as in any tabbed
+    // desktop program, not only with the arrow keys once the strip has focus.
+    const auto step = [this](int by) { m_bar->setCurrentIndex((m_bar->currentIndex() + by + m_bar->count()) % m_bar->count()); };
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [step] { step(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 void CalcTabControl::AddPage(QWidget* page, const QString& title)

@@ -11,6 +11,8 @@
 #include "shapes.h"
 #include "tab_control.h"
 
+#include <QLineEdit>
+
 #include <vector>
 
 namespace {
@@ -108,6 +110,14 @@ std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance
         QWidget* input = built[static_cast<std::size_t>(nodes[i].Buddy)];
         label->setBuddy(input);
         input->setAccessibleName(label->text());
+        // A spin box's text field holds the focus, so a screen reader names
+        // the box by it. A combo box is read by its current item on Linux,
+        // and the buddy relation only reaches labels in the same parent, so
+        // its row label goes into the description.
+        if (auto* spin = qobject_cast<CalcSpinBox*>(input))
+            spin->Editor()->setAccessibleName(label->text());
+        else
+            input->setAccessibleDescription(label->text());
     }
     return built;
 }
