@@ -1,5 +1,7 @@
 #include "bar_chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -134,6 +136,31 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
     painter.restore();
 }
 
+namespace {
+
+// Reads the chart's description from the chart itself, on demand, so that
+// adding bars costs no text work while no screen reader listens.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(BarChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const BarChart*>(widget())->Description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("BarChart") && object && object->isWidgetType())
+        return new ChartAccessible(static_cast<BarChart*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent)
     : QWidget(parent)
     , settings_(std::move(settings))
@@ -143,6 +170,13 @@ BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget*
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Before the name: setting it may already create the chart's accessible
+    // interface, which Qt then keeps.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&ChartAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(settings_.AccessibleName);
     ViewChanged();
 }
@@ -182,9 +216,19 @@ QSize BarChart::minimumSizeHint() const
     return {200, 150};
 }
 
+QString BarChart::Description() const
+{
+    return DescribeChart(series_, View(), separators_);
+}
+
 void BarChart::ViewChanged()
 {
-    setAccessibleDescription(DescribeChart(series_, View(), separators_));
+    // The description is written when a screen reader asks for it; adding a
+    // bar only tells a listening one that it changed.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 

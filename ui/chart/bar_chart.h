@@ -38,6 +38,9 @@ public:
     // What a paint at the current size draws.
     ChartLayout CurrentLayout() const;
 
+    // What a screen reader reads: the number of bars and the visible ones.
+    QString Description() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

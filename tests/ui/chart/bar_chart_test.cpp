@@ -1,5 +1,6 @@
 #include "bar_chart.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QTest>
@@ -145,13 +146,16 @@ TEST_F(BarChartTest, PaintsTheBackgroundTheBarsAndAnInvertingZoomOutline)
 
 TEST_F(BarChartTest, TellsScreenReadersWhatItShows)
 {
-    EXPECT_EQ(chart.accessibleName(), "Chart: Gb per 1 Hour");
-    EXPECT_EQ(chart.accessibleDescription(), "No bars.");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::Chart);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Chart: Gb per 1 Hour");
+    EXPECT_EQ(reader->text(QAccessible::Description), "No bars.");
     AddChartBar(chart, 0.44999998807907104, QStringLiteral("CUSTOM"));
     AddChartBar(chart, 77399.8515625, QString());
-    EXPECT_EQ(chart.accessibleDescription(), "2 bars. CUSTOM, 0.45; Bar 1, 77,399.852.");
+    EXPECT_EQ(reader->text(QAccessible::Description), "2 bars. CUSTOM, 0.45; Bar 1, 77,399.852.");
     ClearChartBars(chart);
-    EXPECT_EQ(chart.accessibleDescription(), "No bars.");
+    EXPECT_EQ(reader->text(QAccessible::Description), "No bars.");
 }
 
 TEST(BarChartSeparators, GermanSettingsGroupWithPoints)
