@@ -1,12 +1,12 @@
 #include "tab_control.h"
 
 #include "theme.h"
+#include "theme_paint.h"
 
 #include <QHoverEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QShortcut>
 #include <QStackedWidget>
 
@@ -143,25 +143,13 @@ private:
     // the strip.
     static QPixmap ShapePixmap(QSize size, const QColor& fill, qreal ratio)
     {
-        const QString key = QStringLiteral("velmora-tab-%1x%2-%3@%4")
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(fill.rgba(), 8, 16)
-                                .arg(ratio);
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
-        pixmap = QPixmap(size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF shape(QPointF(0, 0), size);
-        p.fillPath(TopRounded(shape, true), fill);
-        p.strokePath(TopRounded(shape.adjusted(0.5, 0.5, -0.5, 0), false), QPen(Theme::TabOutline, 1));
-        p.end();
-        QPixmapCache::insert(key, pixmap);
-        return pixmap;
+        const QString key = QStringLiteral("velmora-tab-%1x%2-%3").arg(size.width()).arg(size.height()).arg(fill.rgba(), 8, 16);
+        return Theme::CachedPicture(key, size, ratio, [&](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QRectF shape(QPointF(0, 0), size);
+            p.fillPath(TopRounded(shape, true), fill);
+            p.strokePath(TopRounded(shape.adjusted(0.5, 0.5, -0.5, 0), false), QPen(Theme::TabOutline, 1));
+        });
     }
 
     // A rectangle with rounded top corners; open at the bottom when only

@@ -2,7 +2,7 @@
 // A started window for probing the theme's pixels, and colour comparisons
 // that print their colours in hex.
 
-#include "Main.h"
+#include "window_fixture.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 inline QString Hex(QRgb colour)
 {
@@ -46,40 +45,12 @@ bool Eventually(Condition condition)
     return QTest::qWaitFor(condition, 3000);
 }
 
-class ThemeTest : public testing::Test {
+class ThemeTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<TMainCalculator>([](const QString&) {});
-        window->FormCreate();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <class T = QWidget>
-    T* Find(const char* name) const
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
     QImage Shot() const { return window->grab().toImage(); }
-
-    QTabBar* Bar() const { return Find<QWidget>("TabControl1")->findChild<QTabBar*>(); }
 
     // Moves the pointer as the platform would, so that enter, leave and
     // hover events follow.
     void PointAt(QPoint inWindow) { QTest::mouseMove(window->windowHandle(), inWindow); }
     void PointAt(const QWidget* widget, QPoint local) { PointAt(widget->mapTo(window.get(), local)); }
-
-    void ShowPage(int index)
-    {
-        QTabBar* bar = Bar();
-        QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCoreApplication::processEvents();
-    }
-
-    std::unique_ptr<TMainCalculator> window;
 };

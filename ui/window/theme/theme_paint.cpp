@@ -109,23 +109,11 @@ void DrawButtonLayer(QPainter& painter, ButtonLayer layer, QSize size)
 // blit.
 QPixmap ButtonLayerPixmap(ButtonLayer layer, QSize size, qreal ratio)
 {
-    const QString key = QStringLiteral("velmora-button-%1-%2x%3@%4")
+    const QString key = QStringLiteral("velmora-button-%1-%2x%3")
                             .arg(static_cast<int>(layer))
                             .arg(size.width())
-                            .arg(size.height())
-                            .arg(ratio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = QPixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter p(&pixmap);
-        DrawButtonLayer(p, layer, size);
-    }
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+                            .arg(size.height());
+    return CachedPicture(key, size, ratio, [&](QPainter& p) { DrawButtonLayer(p, layer, size); });
 }
 
 } // namespace
@@ -190,6 +178,23 @@ void PaintFieldBox(QPainter& painter, const QRect& rect)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(1, 1, -2, -2));
     painter.restore();
+}
+
+QPixmap CachedPicture(const QString& key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
+{
+    const QString fullKey = key + QStringLiteral("@%1").arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(fullKey, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        draw(p);
+    }
+    QPixmapCache::insert(fullKey, pixmap);
+    return pixmap;
 }
 
 } // namespace Theme

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QRectF>
 #include <Qt>
+
+#include <functional>
 
 class QPainter;
 
@@ -21,6 +24,10 @@ struct ButtonFaceState {
 
 // Gradient, outline, inner outline, hover layer and, while pressed, the inner
 // glow, filling `rect`.
+// A picture drawn by `draw` once per `key` and device pixel ratio and kept in
+// QPixmapCache: repaints of animated controls only copy it.
+QPixmap CachedPicture(const QString& key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw);
+
 void PaintButtonFace(QPainter& painter, const QRect& rect, ButtonFaceState state);
 
 // A solid triangle filling `box`, pointing `direction` (up, down, left,

@@ -36,9 +36,11 @@ protected:
         return w ? QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()) : QRect();
     }
 
+    QTabBar* Bar() const { return Find<QWidget>("TabControl1")->findChild<QTabBar*>(); }
+
     void ShowPage(int index)
     {
-        QTabBar* bar = Find<QWidget>("TabControl1")->findChild<QTabBar*>();
+        QTabBar* bar = Bar();
         QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QCoreApplication::processEvents();
