@@ -1,0 +1,130 @@
+// A window left open for a long working life: a hundred thousand presses of
+// Calculate on each page, the chart cleared every ten thousand. Nothing may
+// pile up: after the last clear the process is back to the memory it had.
+#include "Main.h"
+#include "bar_chart.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr int Presses = 100'000;
+constexpr int ClearEvery = 10'000;
+constexpr int EventsEvery = 2'500;
+constexpr long AllowedGrowth = 2L << 20;
+
+// AddressSanitizer holds freed blocks in its quarantine on purpose, so the
+// resident size says nothing there; LeakSanitizer checks that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoryIsMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
+// Resident bytes, after glibc has given back what it keeps of freed memory.
+long ResidentBytes()
+{
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+struct Page {
+    int Tab;
+    void (TMainCalculator::*Calculate)(QObject*);
+    void (TMainCalculator::*Clear)(QObject*);
+    const char* Chart;
+    const char* Result;
+};
+
+const Page Pages[] = {
+    {0, &TMainCalculator::Bt_CalculateClick, &TMainCalculator::Bt_ClearGraphClick, "Chart1", "lbl_1"},
+    {1, &TMainCalculator::bt_calculate2Click, &TMainCalculator::Bt_Cleargraph2Click, "Chart2", "lbl_12"},
+};
+
+class Soak : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.FormCreate();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    BarChart& Chart(const Page& page) { return *window.findChild<BarChart*>(page.Chart); }
+    QString Result(const Page& page) { return window.findChild<QLabel*>(page.Result)->text(); }
+
+    // Presses until the chart is full, with the events a user's session
+    // would see in between (paints of an ever longer chart among them),
+    // then clears it. Returns the resident size with the chart still full.
+    long Cycle(const Page& page)
+    {
+        for (int i = 1; i <= ClearEvery; ++i) {
+            (window.*page.Calculate)(nullptr);
+            if (i % EventsEvery == 0)
+                QCoreApplication::processEvents();
+        }
+        const long full = MemoryIsMeasurable ? ResidentBytes() : 0;
+        EXPECT_EQ(Chart(page).Bars().size(), static_cast<std::size_t>(ClearEvery));
+        (window.*page.Clear)(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Chart(page).Bars().empty());
+        return full;
+    }
+
+    TMainCalculator window{[](const QString&) {}};
+};
+
+} // namespace
+
+TEST_F(Soak, HundredThousandPressesOnEachPageGiveBackTheirMemory)
+{
+    // The first cycle grows caches that stay for the life of the program
+    // (fonts, glyphs, the backing store); the baseline is taken after it.
+    for (const Page& page : Pages) {
+        window.findChild<QTabBar*>()->setCurrentIndex(page.Tab);
+        Cycle(page);
+    }
+    const long start = MemoryIsMeasurable ? ResidentBytes() : 0;
+    long peak = start;
+
+    for (const Page& page : Pages) {
+        window.findChild<QTabBar*>()->setCurrentIndex(page.Tab);
+        const QString first = Result(page);
+        for (int done = 0; done < Presses; done += ClearEvery) {
+            peak = std::max(peak, Cycle(page));
+            // The same question keeps getting the same answer.
+            ASSERT_EQ(Result(page), first) << "after " << done + ClearEvery << " presses";
+        }
+    }
+
+    if (!MemoryIsMeasurable)
+        GTEST_SKIP() << "resident size not comparable under AddressSanitizer; the presses ran";
+    const long end = ResidentBytes();
+    std::printf("resident memory: start %.1f MB, peak %.1f MB, after last clear %.1f MB\n", start / 1048576.0,
+                peak / 1048576.0, end / 1048576.0);
+    RecordProperty("rss_start_kb", std::to_string(start / 1024));
+    RecordProperty("rss_peak_kb", std::to_string(peak / 1024));
+    RecordProperty("rss_end_kb", std::to_string(end / 1024));
+    EXPECT_LE(end, start + AllowedGrowth);
+}
