@@ -25,6 +25,8 @@ void CalcLabel::SetClickable(bool clickable)
 
 QStringList WrappedLines(const QString& text, const QFontMetricsF& metrics, qreal width, qreal height)
 {
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text}; // the common case: one line, nothing to wrap
     const int maxLines = std::max(1, static_cast<int>(std::floor(height / metrics.lineSpacing())));
     const QStringList words = text.split(QLatin1Char(' '));
     QStringList lines;
