@@ -17,37 +17,17 @@
 
 namespace {
 
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-
-    template <class T>
-    T Take()
-    {
-        T value{};
-        const std::size_t n = std::min(sizeof value, size);
-        std::memcpy(&value, data, n);
-        data += n;
-        size -= n;
-        return value;
-    }
-
-    std::string TakeSeparator()
-    {
-        // The separators a regional setting really gives, most of the time;
-        // otherwise a few arbitrary bytes.
-        static constexpr std::array<std::string_view, 8> Known{
-            ".", ",", "\xC2\xA0", "\xE2\x80\xAF", "'", " ", "", "\xD9\xAB"};
-        const auto choice = Take<std::uint8_t>();
-        if (choice < 0xC0)
-            return std::string(Known[choice % Known.size()]);
-        const std::size_t length = std::min<std::size_t>(choice % 5, size);
-        std::string raw(reinterpret_cast<const char*>(data), length);
-        data += length;
-        size -= length;
-        return raw;
-    }
-};
+// The separators a regional setting really gives, most of the time;
+// otherwise a few arbitrary bytes.
+std::string TakeSeparator(FuzzBytes& in)
+{
+    static constexpr std::array<std::string_view, 8> Known{
+        ".", ",", "\xC2\xA0", "\xE2\x80\xAF", "'", " ", "", "\xD9\xAB"};
+    const auto choice = in.Take<std::uint8_t>();
+    if (choice < 0xC0)
+        return std::string(Known[choice % Known.size()]);
+    return in.TakeRaw(choice % 5);
+}
 
 bool IsDigits(std::string_view text)
 {
@@ -190,12 +170,12 @@ void CheckFixed2Shape(std::string_view text, std::string_view decimal)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Bytes in{data, size};
+    FuzzBytes in{data, size};
     const auto value = in.Take<double>();
     const auto single = in.Take<float>();
     const auto hours = in.Take<float>();
-    const std::string decimal = in.TakeSeparator();
-    const std::string group = in.TakeSeparator();
+    const std::string decimal = TakeSeparator(in);
+    const std::string group = TakeSeparator(in);
 
     const std::string fixed = FormatFixed2(value, ".");
     const std::string general = FormatGeneral(value, ".");

@@ -19,22 +19,6 @@
 
 namespace {
 
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-
-    template <class T>
-    T Take()
-    {
-        T value{};
-        const std::size_t n = std::min(sizeof value, size);
-        std::memcpy(&value, data, n);
-        data += n;
-        size -= n;
-        return value;
-    }
-};
-
 bool IsSpinChar(QChar ch)
 {
     return (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-';
@@ -134,7 +118,7 @@ void CheckShownText(double value, double current, double min, double max)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Bytes in{data, size};
+    FuzzBytes in{data, size};
     const auto mode = in.Take<std::uint8_t>();
     double current = 0, min = 0, max = 0;
     if (mode & 1) {

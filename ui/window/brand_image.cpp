@@ -51,13 +51,11 @@ void BrandImage::paintEvent(QPaintEvent*)
 
 void BrandImage::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.Press(event);
 }
 
 void BrandImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.Release(event, *this))
         emit Clicked();
 }

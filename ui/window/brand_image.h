@@ -4,6 +4,8 @@
 // is centred and sampled nearest-neighbour. A click anywhere in the box
 // counts, also where no picture is drawn or when the picture is missing.
 
+#include "click_tracker.h"
+
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -28,5 +30,5 @@ protected:
 private:
     QPixmap m_picture;
     qreal m_opacity = 1.0;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

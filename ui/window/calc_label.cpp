@@ -66,14 +66,14 @@ void CalcLabel::paintEvent(QPaintEvent*)
 
 void CalcLabel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = m_clickable && event->button() == Qt::LeftButton;
+    if (m_clickable)
+        m_click.Press(event);
     QLabel::mousePressEvent(event);
 }
 
 void CalcLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.Release(event, *this);
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit Clicked();

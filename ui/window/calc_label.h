@@ -3,6 +3,8 @@
 // wrapped at words, and cut with an ellipsis when it still does not fit.
 // A clickable label reports a press and release over itself.
 
+#include "click_tracker.h"
+
 #include <QLabel>
 
 class CalcLabel : public QLabel {
@@ -21,7 +23,7 @@ protected:
 
 private:
     bool m_clickable = false;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // The lines to draw for `text` in a box of `width` x `height`: wrapped at
