@@ -22,9 +22,6 @@ public:
     // Brings both pages into their first state; run once, before the window is shown.
     void FormCreate(QObject* Sender = nullptr);
 
-    // The regional separators captured when the window was built.
-    const NumberSeparators& Separators() const { return m_separators; }
-
     // Storage/Time page.
     void Cb_FormatsChange(QObject* Sender);
     void Bt_CalculateClick(QObject* Sender);

@@ -32,19 +32,12 @@ BrandImage::BrandImage(const QPixmap& picture, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void BrandImage::SetOpacity(qreal opacity)
-{
-    m_opacity = opacity;
-    update();
-}
-
 void BrandImage::paintEvent(QPaintEvent*)
 {
     const QRect target = BrandImageRect(size(), m_picture.size());
     if (target.isEmpty())
         return;
     QPainter p(this);
-    p.setOpacity(m_opacity);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawPixmap(target, m_picture);
 }

@@ -17,7 +17,6 @@ class BrandImage : public QWidget {
     Q_OBJECT
 public:
     BrandImage(const QPixmap& picture, QWidget* parent);
-    void SetOpacity(qreal opacity);
 
 signals:
     void Clicked();
@@ -29,6 +28,5 @@ protected:
 
 private:
     QPixmap m_picture;
-    qreal m_opacity = 1.0;
     ClickTracker m_click;
 };

@@ -194,11 +194,6 @@ void CalcTabControl::AddPage(QWidget* page, const QString& title)
     m_bar->addTab(title);
 }
 
-QWidget* CalcTabControl::CurrentPage() const
-{
-    return m_stack->currentWidget();
-}
-
 void CalcTabControl::resizeEvent(QResizeEvent*)
 {
     const TabControlGeometry g = LayoutTabControl(size());

@@ -44,8 +44,6 @@ public:
     explicit CalcTabControl(QWidget* parent);
     // The page becomes the tab's content; its object name stays the page's.
     void AddPage(QWidget* page, const QString& title);
-    QTabBar* TabBar() const { return m_bar; }
-    QWidget* CurrentPage() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
