@@ -1,4 +1,4 @@
-#include "calc_application.h"
+#include "app/calc_application.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 // Entry point of the calculator window. It reads no command line: Qt gets
 // only the program name, so no argument can change what the window does.
-#include "Main.h"
-#include "calc_application.h"
+#include "ui/window/Main.h"
+#include "app/calc_application.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 // The result chart's cost: a whole paint at the design size for growing bar
 // counts, the price of adding a bar, and what a bar holds in memory.
 
-#include "bar_chart.h"
+#include "ui/chart/bar_chart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // One press of "Calculate" on each page: the arithmetic and the result texts,
 // exactly as the window and storagecalc run them.
 
-#include "calculations.h"
+#include "core/calculations.h"
 
 #include <benchmark/benchmark.h>
 

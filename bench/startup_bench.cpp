@@ -4,8 +4,8 @@
 // a probe, and the probe prints the clock and its resident memory once its
 // window has painted its first frame.
 //   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default)
-#include "Main.h"
-#include "calc_application.h"
+#include "ui/window/Main.h"
+#include "app/calc_application.h"
 
 #include <QLabel>
 #include <QTimer>

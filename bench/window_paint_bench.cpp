@@ -3,7 +3,7 @@
 // caret blink in a focused spin box, one frame of a button's hover fade).
 // Offscreen by default; QT_QPA_PLATFORM picks another display.
 
-#include "Main.h"
+#include "ui/window/Main.h"
 
 #include <QApplication>
 #include <QImage>

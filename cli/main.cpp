@@ -2,7 +2,7 @@
 // storagecalc.cpp. Output is written with fwrite, never through a formatting
 // stream, so no locale can touch a number.
 
-#include "storagecalc.h"
+#include "cli/storagecalc.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "storagecalc.h"
+#include "cli/storagecalc.h"
 
-#include "calculations.h"
-#include "helper_unit.h"
+#include "core/calculations.h"
+#include "core/helper_unit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "calculations.h"
+#include "core/calculations.h"
 
-#include "number_text.h"
-#include "storage_math.h"
+#include "core/number_text.h"
+#include "core/storage_math.h"
 
 StorageResult CalculateStorage(float bitRate, std::int32_t audioOption, float hours,
                                std::string_view decimalSeparator)

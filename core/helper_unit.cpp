@@ -1,4 +1,4 @@
-#include "helper_unit.h"
+#include "core/helper_unit.h"
 
 const std::array<VideoFormat, VideoFormatCount> VideoFormatCatalogue = {{
     {"CUSTOM", 0.0f},

@@ -1,6 +1,6 @@
-#include "storage_math.h"
+#include "core/storage_math.h"
 
-#include "helper_unit.h"
+#include "core/helper_unit.h"
 
 float BitRateToGbPerHour(float bitRate)
 {

@@ -4,8 +4,8 @@
 //   mode bit 0: limits as raw doubles (NaN, infinities, fractions) rather
 //               than whole int32 values like the real boxes have
 //   mode bit 1: the text as UTF-16 code units rather than Latin-1 bytes
-#include "fuzz_check.h"
-#include "spin_text.h"
+#include "fuzz/fuzz_check.h"
+#include "ui/controls/spin_text.h"
 
 #include <QString>
 

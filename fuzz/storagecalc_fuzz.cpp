@@ -1,8 +1,8 @@
 // The companion's parsers on arbitrary bytes. The first byte picks the
 // parser: even, the rest is a command line with arguments split at NUL;
 // odd, the rest is batch input split into lines at "\n".
-#include "fuzz_check.h"
-#include "storagecalc.h"
+#include "fuzz/fuzz_check.h"
+#include "cli/storagecalc.h"
 
 #include <algorithm>
 #include <array>

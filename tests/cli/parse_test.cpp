@@ -1,4 +1,4 @@
-#include "storagecalc.h"
+#include "cli/storagecalc.h"
 
 #include <gtest/gtest.h>
 

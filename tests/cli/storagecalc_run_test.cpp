@@ -1,7 +1,7 @@
 // The real program, run through the shell: exit statuses, which stream gets
 // what, and the batch loop's reading and chunked writing.
 
-#include "storagecalc.h"
+#include "cli/storagecalc.h"
 
 #include <gtest/gtest.h>
 

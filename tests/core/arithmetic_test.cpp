@@ -1,6 +1,6 @@
-#include "calculations.h"
-#include "helper_unit.h"
-#include "storage_math.h"
+#include "core/calculations.h"
+#include "core/helper_unit.h"
+#include "core/storage_math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "helper_unit.h"
+#include "core/helper_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The window when its surroundings let it down: no web browser to hand a link
 // to, a brand picture that did not load, a window squeezed to almost nothing.
-#include "Main.h"
-#include "brand_image.h"
-#include "calc_application.h"
-#include "link_opener.h"
+#include "ui/window/Main.h"
+#include "ui/window/brand_image.h"
+#include "app/calc_application.h"
+#include "ui/window/link_opener.h"
 
 #include <QElapsedTimer>
 #include <QImage>

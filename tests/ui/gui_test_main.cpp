@@ -1,7 +1,7 @@
 // The entry point of every window-side test program. The tests run inside
 // the real application object, so an exception in a handler meets the same
 // guard as in the program.
-#include "calc_application.h"
+#include "app/calc_application.h"
 
 #include <gtest/gtest.h>
 

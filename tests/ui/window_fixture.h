@@ -1,7 +1,7 @@
 #pragma once
 // A built and started window for tests, with its link requests counted.
 
-#include "Main.h"
+#include "ui/window/Main.h"
 
 #include <QLabel>
 #include <QTabBar>

@@ -1,4 +1,4 @@
-#include "chart_bar.h"
+#include "ui/chart/chart_bar.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "chart_layout.h"
+#include "ui/chart/chart_layout.h"
 
 #include <QColor>
 #include <QFontMetricsF>

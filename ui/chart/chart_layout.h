@@ -4,9 +4,9 @@
 // the same ChartMapping, so tests can check the picture's geometry and texts
 // with nothing but fonts.
 
-#include "chart_bar.h"
-#include "chart_settings.h"
-#include "number_text.h"
+#include "ui/chart/chart_bar.h"
+#include "ui/chart/chart_settings.h"
+#include "core/number_text.h"
 
 #include <QFont>
 #include <QLineF>

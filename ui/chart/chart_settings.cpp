@@ -1,4 +1,4 @@
-#include "chart_settings.h"
+#include "ui/chart/chart_settings.h"
 
 ChartSettings Chart1Settings()
 {

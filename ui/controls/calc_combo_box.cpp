@@ -1,9 +1,9 @@
-#include "calc_combo_box.h"
+#include "ui/controls/calc_combo_box.h"
 
-#include "drop_down_look.h"
-#include "focus_glow.h"
-#include "theme.h"
-#include "theme_paint.h"
+#include "ui/theme/drop_down_look.h"
+#include "ui/theme/focus_glow.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QPainter>
 

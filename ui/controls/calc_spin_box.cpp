@@ -1,10 +1,10 @@
-#include "calc_spin_box.h"
+#include "ui/controls/calc_spin_box.h"
 
-#include "focus_glow.h"
-#include "hover_fade.h"
-#include "spin_text.h"
-#include "theme.h"
-#include "theme_paint.h"
+#include "ui/theme/focus_glow.h"
+#include "ui/theme/hover_fade.h"
+#include "ui/controls/spin_text.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QEvent>
 #include <QKeyEvent>

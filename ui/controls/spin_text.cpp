@@ -1,4 +1,4 @@
-#include "spin_text.h"
+#include "ui/controls/spin_text.h"
 
 #include <cmath>
 

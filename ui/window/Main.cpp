@@ -1,16 +1,16 @@
-#include "Main.h"
+#include "ui/window/Main.h"
 
-#include "bar_chart.h"
-#include "brand_image.h"
-#include "calc_combo_box.h"
-#include "calc_label.h"
-#include "calc_spin_box.h"
-#include "calculations.h"
-#include "helper_unit.h"
-#include "tab_control.h"
-#include "theme.h"
-#include "window_builder.h"
-#include "window_definition.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/window/brand_image.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/window/calc_label.h"
+#include "ui/controls/calc_spin_box.h"
+#include "core/calculations.h"
+#include "core/helper_unit.h"
+#include "ui/window/tab_control.h"
+#include "ui/theme/theme.h"
+#include "ui/window/window_builder.h"
+#include "ui/window/window_definition.h"
 
 #include <QIcon>
 #include <QLocale>

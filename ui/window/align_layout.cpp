@@ -1,4 +1,4 @@
-#include "align_layout.h"
+#include "ui/window/align_layout.h"
 
 #include <QWidget>
 

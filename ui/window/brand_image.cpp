@@ -1,4 +1,4 @@
-#include "brand_image.h"
+#include "ui/window/brand_image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

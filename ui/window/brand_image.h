@@ -4,7 +4,7 @@
 // is centred and sampled nearest-neighbour. A click anywhere in the box
 // counts, also where no picture is drawn or when the picture is missing.
 
-#include "click_tracker.h"
+#include "ui/window/click_tracker.h"
 
 #include <QPixmap>
 #include <QRect>

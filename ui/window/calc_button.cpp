@@ -1,9 +1,9 @@
-#include "calc_button.h"
+#include "ui/window/calc_button.h"
 
-#include "focus_glow.h"
-#include "hover_fade.h"
-#include "theme.h"
-#include "theme_paint.h"
+#include "ui/theme/focus_glow.h"
+#include "ui/theme/hover_fade.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "calc_label.h"
+#include "ui/window/calc_label.h"
 
-#include "theme.h"
+#include "ui/theme/theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

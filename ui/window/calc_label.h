@@ -3,7 +3,7 @@
 // wrapped at words, and cut with an ellipsis when it still does not fit.
 // A clickable label reports a press and release over itself.
 
-#include "click_tracker.h"
+#include "ui/window/click_tracker.h"
 
 #include <QLabel>
 

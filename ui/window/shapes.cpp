@@ -1,6 +1,6 @@
-#include "shapes.h"
+#include "ui/window/shapes.h"
 
-#include "theme.h"
+#include "ui/theme/theme.h"
 
 #include <QPainter>
 

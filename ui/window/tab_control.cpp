@@ -1,7 +1,7 @@
-#include "tab_control.h"
+#include "ui/window/tab_control.h"
 
-#include "theme.h"
-#include "theme_paint.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QHoverEvent>
 #include <QPainter>

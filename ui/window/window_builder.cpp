@@ -1,15 +1,15 @@
-#include "window_builder.h"
+#include "ui/window/window_builder.h"
 
-#include "bar_chart.h"
-#include "brand_image.h"
-#include "calc_button.h"
-#include "calc_combo_box.h"
-#include "calc_label.h"
-#include "calc_spin_box.h"
-#include "chart_settings.h"
-#include "helper_unit.h"
-#include "shapes.h"
-#include "tab_control.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/window/brand_image.h"
+#include "ui/window/calc_button.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/window/calc_label.h"
+#include "ui/controls/calc_spin_box.h"
+#include "ui/chart/chart_settings.h"
+#include "core/helper_unit.h"
+#include "ui/window/shapes.h"
+#include "ui/window/tab_control.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,8 @@
 // Builds widgets from a table of WindowNode rows: creates each control, names
 // it, applies its stored settings and docks it in its parent's AlignLayout.
 
-#include "number_text.h"
-#include "window_definition.h"
+#include "core/number_text.h"
+#include "ui/window/window_definition.h"
 
 #include <vector>
 

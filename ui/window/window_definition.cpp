@@ -1,6 +1,6 @@
-#include "window_definition.h"
+#include "ui/window/window_definition.h"
 
-#include "link_opener.h"
+#include "ui/window/link_opener.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // its designed place and size, its margins and its text. The two calculator
 // pages share one table; where they differ, the row carries both values.
 
-#include "align_layout.h"
+#include "ui/window/align_layout.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "bar_chart.h"
+#include "ui/chart/bar_chart.h"
 
 #include <QAccessible>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
-#include "calc_combo_box.h"
+#include "ui/controls/calc_combo_box.h"
 
-#include "helper_unit.h"
-#include "qt_test_support.h"
+#include "core/helper_unit.h"
+#include "tests/ui/controls/qt_test_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "calc_spin_box.h"
+#include "ui/controls/calc_spin_box.h"
 
-#include "calc_combo_box.h"
-#include "qt_test_support.h"
-#include "spin_text.h"
+#include "ui/controls/calc_combo_box.h"
+#include "tests/ui/controls/qt_test_support.h"
+#include "ui/controls/spin_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

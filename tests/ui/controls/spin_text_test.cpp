@@ -1,6 +1,6 @@
-#include "spin_text.h"
+#include "ui/controls/spin_text.h"
 
-#include "qt_test_support.h"
+#include "tests/ui/controls/qt_test_support.h"
 
 #include <cmath>
 

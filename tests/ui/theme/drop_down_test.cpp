@@ -1,8 +1,8 @@
 // A combo box's drop-down: how much of the list shows, its frame and
 // highlight, and the scroll bar.
 
-#include "calc_combo_box.h"
-#include "theme_fixture.h"
+#include "ui/controls/calc_combo_box.h"
+#include "tests/ui/theme/theme_fixture.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 // The window's surfaces and its tab strip.
 
-#include "theme_fixture.h"
+#include "tests/ui/theme/theme_fixture.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // A started window for probing the theme's pixels, and colour comparisons
 // that print their colours in hex.
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 // What a screen reader and a keyboard-only user get from the window.
-#include "bar_chart.h"
-#include "calc_combo_box.h"
-#include "calc_spin_box.h"
-#include "window_fixture.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/controls/calc_spin_box.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "bar_chart.h"
-#include "calc_application.h"
-#include "calc_combo_box.h"
-#include "calc_label.h"
-#include "calc_spin_box.h"
-#include "window_fixture.h"
+#include "ui/chart/bar_chart.h"
+#include "app/calc_application.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/window/calc_label.h"
+#include "ui/controls/calc_spin_box.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

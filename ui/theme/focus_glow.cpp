@@ -1,7 +1,7 @@
-#include "focus_glow.h"
+#include "ui/theme/focus_glow.h"
 
-#include "theme.h"
-#include "theme_paint.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "theme_paint.h"
+#include "ui/theme/theme_paint.h"
 
-#include "theme.h"
+#include "ui/theme/theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>

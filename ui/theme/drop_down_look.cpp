@@ -1,9 +1,9 @@
-#include "drop_down_look.h"
+#include "ui/theme/drop_down_look.h"
 
-#include "hover_fade.h"
-#include "theme.h"
-#include "theme_paint.h"
-#include "theme_style.h"
+#include "ui/theme/hover_fade.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
+#include "ui/theme/theme_style.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "hover_fade.h"
+#include "ui/theme/hover_fade.h"
 
 HoverFade::HoverFade(qreal restLevel, int durationMs, std::function<void()> changed, QObject* parent)
     : QObject(parent), m_rest(restLevel), m_level(restLevel), m_changed(std::move(changed)),

@@ -1,6 +1,6 @@
-#include "theme_style.h"
+#include "ui/theme/theme_style.h"
 
-#include "theme.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QFrame>
