@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Times "storagecalc batch" on 100,000 mixed lines, end to end: process start,
-# reading, answering and writing. Prints the best of a few runs.
+# Times "storagecalc batch" on 1,000,000 mixed lines, end to end: process
+# start, reading, answering and writing. Prints the best of a few runs and
+# fails below the floor of 2 million lines a second.
 #   bench/batch_throughput.sh path/to/storagecalc [lines]
 set -euo pipefail
 
 storagecalc=${1:?usage: batch_throughput.sh path/to/storagecalc [lines]}
-lines=${2:-100000}
+lines=${2:-1000000}
+floor=2000000
 runs=5
 
 work=$(mktemp -d)
@@ -35,6 +37,8 @@ if [ "$answered" -ne "$lines" ] || grep -q '^error' "$work/out.txt"; then
     echo "batch_throughput: expected $lines answers, got $answered (or an error line)" >&2
     exit 1
 fi
-awk -v ns="$best" -v n="$lines" 'BEGIN {
-    printf "storagecalc batch: %d lines in %.3f s (best of %d), %.0f ns per line\n", n, ns / 1e9, '"$runs"', ns / n
+awk -v ns="$best" -v n="$lines" -v floor="$floor" 'BEGIN {
+    rate = n / (ns / 1e9)
+    printf "storagecalc batch: %d lines in %.3f s (best of %d), %.0f ns per line, %.2f M lines/s\n", n, ns / 1e9, '"$runs"', ns / n, rate / 1e6
+    if (rate < floor) { printf "below the floor of %.1f M lines/s\n", floor / 1e6; exit 1 }
 }'

@@ -2,9 +2,11 @@
 // storagecalc.cpp. Output is written with fwrite, never through a formatting
 // stream, so no locale can touch a number.
 
+#include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,27 +15,29 @@
 
 namespace {
 
-void Write(std::FILE* stream, std::string_view bytes)
+bool Write(std::FILE* stream, std::string_view bytes)
 {
-    if (!bytes.empty())
-        std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
 }
 
-// Flushes stdout and reports a failed write (a full disk, a closed pipe)
-// instead of pretending the answers were delivered.
-int Finish(int status)
+// A write that failed (a full disk, a reader that went away while SIGPIPE is
+// ignored) ends the run at once: nobody reads what would follow, and going on
+// would turn an endless input into an endless loop.
+[[noreturn]] void CannotWrite()
 {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Write(stderr, std::string(storagecalc::ProgramName) + ": cannot write the output\n");
-        return status == storagecalc::ExitSuccess ? storagecalc::ExitBadBatchLine : status;
-    }
-    return status;
+    Write(stderr, std::string(storagecalc::ProgramName) + ": cannot write the output\n");
+    std::_Exit(storagecalc::ExitBadBatchLine);
 }
 
-int RunBatch()
+void WriteOut(std::string_view bytes)
+{
+    if (!Write(stdout, bytes) || std::fflush(stdout) != 0)
+        CannotWrite();
+}
+
+int RunBatch(storagecalc::OutputStyle style)
 {
     std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
 
     // Output is gathered and written in large chunks. It is also written
     // whenever the input has nothing more ready, so that a program feeding
@@ -44,27 +48,32 @@ int RunBatch()
     std::string errors;
     out.reserve(ChunkSize * 2);
     const auto flush = [&] {
-        Write(stdout, out);
+        WriteOut(out);
         out.clear();
-        std::fflush(stdout);
         Write(stderr, errors);
         errors.clear();
     };
 
+    storagecalc::BatchReader reader(*std::cin.rdbuf(), flush);
     bool allGood = true;
-    std::string line;
     std::size_t lineNumber = 0;
-    while (std::getline(std::cin, line)) {
-        allGood &= storagecalc::AnswerBatchLine(line, ++lineNumber, out, errors);
-        if (out.size() >= ChunkSize || std::cin.rdbuf()->in_avail() <= 0)
+    while (const auto line = reader.Next()) {
+        ++lineNumber;
+        if (line->TooLong) {
+            storagecalc::AnswerTooLongLine(lineNumber, style, out, errors);
+            allGood = false;
+        } else {
+            allGood &= storagecalc::AnswerBatchLine(line->Text, lineNumber, style, out, errors);
+        }
+        if (out.size() >= ChunkSize)
             flush();
     }
     flush();
-    if (std::cin.bad()) {
+    if (reader.Failed()) {
         Write(stderr, std::string(storagecalc::ProgramName) + ": cannot read standard input\n");
         allGood = false;
     }
-    return Finish(allGood ? storagecalc::ExitSuccess : storagecalc::ExitBadBatchLine);
+    return allGood ? storagecalc::ExitSuccess : storagecalc::ExitBadBatchLine;
 }
 
 } // namespace
@@ -81,19 +90,22 @@ int main(int argc, char* argv[])
     const auto& invocation = std::get<storagecalc::Invocation>(parsed);
     switch (invocation.Run) {
     case storagecalc::Action::Help:
-        Write(stdout, storagecalc::UsageText());
+        WriteOut(storagecalc::UsageText());
+        break;
+    case storagecalc::Action::Version:
+        WriteOut(storagecalc::VersionText());
         break;
     case storagecalc::Action::ListFormats:
-        Write(stdout, storagecalc::FormatsListing());
+        WriteOut(storagecalc::FormatsListing(invocation.Style));
         break;
     case storagecalc::Action::Answer: {
         std::string line;
-        storagecalc::AppendAnswer(invocation.Request, line);
-        Write(stdout, line);
+        storagecalc::AppendAnswer(invocation.Request, invocation.Style, line);
+        WriteOut(line);
         break;
     }
     case storagecalc::Action::Batch:
-        return RunBatch();
+        return RunBatch(invocation.Style);
     }
-    return Finish(storagecalc::ExitSuccess);
+    return storagecalc::ExitSuccess;
 }

@@ -1,7 +1,10 @@
 #include "cli/storagecalc.h"
 
+#include "cli/batch_reader.h"
+#include "cli/text_escape.h"
 #include "core/calculations.h"
 #include "core/helper_unit.h"
+#include "core/input_limits.h"
 
 #include <algorithm>
 #include <array>
@@ -12,54 +15,32 @@
 namespace storagecalc {
 namespace {
 
-// The window's bit-rate box and its hours/storage boxes allow these ranges;
-// the companion accepts exactly what the window would.
-constexpr float MinBitRate = 1.0f;
-constexpr float MaxBitRate = 5000.0f;
-constexpr int MinAmount = 1;
-constexpr int MaxAmount = 2000;
-constexpr std::array<int, AudioChannelOptionCount> ChannelCounts{2, 4, 8, 12, 16};
-
 // The answers are always written with ".", whatever the machine's locale.
 constexpr std::string_view DecimalSeparator = ".";
 
-constexpr std::string_view BitRateExpectation = "expected a number from 1 to 5000";
-constexpr std::string_view AmountExpectation = "expected a whole number from 1 to 2000";
-constexpr std::string_view ChannelsExpectation = "expected 2, 4, 8, 12 or 16";
-constexpr std::string_view FormatExpectation = "expected a whole number from 0 to 17";
-
-// User text inside a message: quoted, with control bytes escaped so that a
-// batch "error" line can never be split or garbled by the text it reports,
-// and cut short so that a megabyte of junk gives a readable message.
-std::string Quoted(std::string_view text)
+// "from 1 to 5000" for a range of the window's boxes.
+std::string RangeText(WholeRange range)
 {
-    constexpr std::size_t MaxShown = 40;
-    std::size_t shown = std::min(text.size(), MaxShown);
-    // Never cut inside a UTF-8 sequence.
-    while (shown < text.size() && shown > 0
-           && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80)
-        --shown;
-
-    std::string out = "\"";
-    for (const char c : text.substr(0, shown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            constexpr std::string_view Hex = "0123456789abcdef";
-            out += "\\x";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    if (shown < text.size())
-        out += "...";
-    out += '"';
-    return out;
+    return "from " + std::to_string(range.Min) + " to " + std::to_string(range.Max);
 }
+
+// "2, 4, 8, 12 or 16".
+std::string ChannelCountsText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < AudioChannelCounts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == AudioChannelCounts.size() ? " or " : ", ";
+        text += std::to_string(AudioChannelCounts[i]);
+    }
+    return text;
+}
+
+const std::string BitRateExpectation = "expected a number " + RangeText(BitRateLimits);
+const std::string AmountExpectation = "expected a whole number " + RangeText(AmountLimits);
+const std::string ChannelsExpectation = "expected " + ChannelCountsText();
+const std::string FormatExpectation =
+    "expected a whole number " + RangeText({0, VideoFormatCount - 1});
 
 std::string ValueError(std::string_view name, std::string_view expectation,
                        std::string_view text)
@@ -68,7 +49,7 @@ std::string ValueError(std::string_view name, std::string_view expectation,
     message += ": ";
     message += expectation;
     message += ", got ";
-    message += Quoted(text);
+    message += QuoteForMessage(text);
     return message;
 }
 
@@ -96,6 +77,11 @@ bool IsPlainDecimal(std::string_view text)
     return IsDigits(text.substr(0, point)) && IsDigits(text.substr(point + 1));
 }
 
+bool InBitRateLimits(float rate)
+{
+    return rate >= static_cast<float>(BitRateLimits.Min) && rate <= static_cast<float>(BitRateLimits.Max);
+}
+
 std::optional<float> ParseBitRate(std::string_view text)
 {
     if (!IsPlainDecimal(text))
@@ -107,7 +93,7 @@ std::optional<float> ParseBitRate(std::string_view text)
         return std::nullopt;
     // The range holds for the single that is computed with, not for the text:
     // "5000.0001" rounds to 5000 and is fine, "0.9999999" stays below 1.
-    if (!(value >= MinBitRate && value <= MaxBitRate))
+    if (!InBitRateLimits(value))
         return std::nullopt;
     return value;
 }
@@ -125,13 +111,14 @@ std::optional<int> ParseWhole(std::string_view text, int min, int max)
 
 std::optional<std::int32_t> ParseChannels(std::string_view text)
 {
-    const std::optional<int> count = ParseWhole(text, ChannelCounts.front(), ChannelCounts.back());
+    const std::optional<int> count =
+        ParseWhole(text, AudioChannelCounts.front(), AudioChannelCounts.back());
     if (!count)
         return std::nullopt;
-    const auto it = std::find(ChannelCounts.begin(), ChannelCounts.end(), *count);
-    if (it == ChannelCounts.end())
+    const auto it = std::find(AudioChannelCounts.begin(), AudioChannelCounts.end(), *count);
+    if (it == AudioChannelCounts.end())
         return std::nullopt;
-    return static_cast<std::int32_t>(it - ChannelCounts.begin());
+    return static_cast<std::int32_t>(it - AudioChannelCounts.begin());
 }
 
 // The three values of a query, whichever way they were given.
@@ -163,7 +150,7 @@ Parsed<Query> BuildQuery(QueryKind kind, const QueryTexts& texts, float knownBit
     if (!option)
         return ParseError{ValueError(texts.ChannelsName, ChannelsExpectation, texts.Channels)};
     query.AudioOption = *option;
-    const std::optional<int> amount = ParseWhole(texts.Amount, MinAmount, MaxAmount);
+    const std::optional<int> amount = ParseWhole(texts.Amount, AmountLimits.Min, AmountLimits.Max);
     if (!amount)
         return ParseError{ValueError(texts.AmountName, AmountExpectation, texts.Amount)};
     query.Amount = static_cast<float>(*amount);
@@ -175,53 +162,84 @@ std::string_view CommandName(QueryKind kind)
     return kind == QueryKind::Storage ? "storage" : "time";
 }
 
-Parsed<Invocation> ParseQueryOptions(QueryKind kind, std::span<const std::string_view> options)
+struct Option {
+    std::string_view Name;
+    std::optional<std::string_view> Value;
+};
+
+// Reads "--name value", "--name=value" and the flag "--json" into `slots`
+// and `style`; anything else is refused.
+std::optional<ParseError> ReadOptions(std::string_view command,
+                                      std::span<const std::string_view> options,
+                                      std::span<Option> slots, OutputStyle& style)
 {
-    const std::string_view command = CommandName(kind);
-    const std::string_view amountOption = kind == QueryKind::Storage ? "--hours" : "--storage";
-
-    struct Option {
-        std::string_view Name;
-        std::optional<std::string_view> Value;
-    };
-    std::array<Option, 4> slots{{{"--bitrate", {}}, {"--format", {}}, {"--channels", {}},
-                                 {amountOption, {}}}};
-    Option& bitRate = slots[0];
-    Option& format = slots[1];
-    Option& channels = slots[2];
-    Option& amount = slots[3];
-
+    bool json = false;
     for (std::size_t i = 0; i < options.size(); ++i) {
         const std::string_view argument = options[i];
+        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
+        const std::string_view name = argument.substr(0, equals);
+        if (name == "--json") {
+            if (equals != argument.npos)
+                return ParseError{"--json takes no value"};
+            if (json)
+                return ParseError{"--json: given more than once"};
+            json = true;
+            continue;
+        }
         const auto slot = std::find_if(slots.begin(), slots.end(),
-                                       [&](const Option& o) { return o.Name == argument; });
+                                       [&](const Option& o) { return o.Name == name; });
         if (slot == slots.end()) {
             if (argument.starts_with('-'))
-                return ParseError{"unknown option " + Quoted(argument) + " for "
+                return ParseError{"unknown option " + QuoteForMessage(name) + " for "
                                   + std::string(command)};
-            return ParseError{"unexpected argument " + Quoted(argument) + " for "
+            if (slots.empty())
+                return ParseError{std::string(command) + " takes no arguments, got "
+                                  + QuoteForMessage(argument)};
+            return ParseError{"unexpected argument " + QuoteForMessage(argument) + " for "
                               + std::string(command)};
         }
         if (slot->Value)
             return ParseError{std::string(slot->Name) + ": given more than once"};
+        if (equals != argument.npos) {
+            slot->Value = argument.substr(equals + 1);
+            continue;
+        }
         // No number starts with "--", so that is the next option, not a value:
         // "--bitrate --channels 4" lacks a bit rate rather than having a bad one.
         if (i + 1 == options.size() || options[i + 1].starts_with("--"))
             return ParseError{std::string(slot->Name) + ": missing value"};
         slot->Value = options[++i];
     }
+    style = json ? OutputStyle::Json : OutputStyle::Text;
+    return std::nullopt;
+}
+
+Parsed<Invocation> ParseQueryOptions(QueryKind kind, std::span<const std::string_view> options)
+{
+    const std::string_view command = CommandName(kind);
+    const std::string_view amountOption = kind == QueryKind::Storage ? "--hours" : "--storage";
+
+    std::array<Option, 4> slots{{{"--bitrate", {}}, {"--format", {}}, {"--channels", {}},
+                                 {amountOption, {}}}};
+    const Option& bitRate = slots[0];
+    const Option& format = slots[1];
+    const Option& channels = slots[2];
+    const Option& amount = slots[3];
+    Invocation invocation{Action::Answer, {}, OutputStyle::Text};
+    if (auto error = ReadOptions(command, options, slots, invocation.Style))
+        return *error;
 
     if (bitRate.Value && format.Value)
         return ParseError{"--bitrate and --format: give one of them, not both"};
     if (!bitRate.Value && !format.Value)
-        return ParseError{std::string(command)
-                          + " needs --bitrate (a number from 1 to 5000)"
-                            " or --format (a whole number from 0 to 17)"};
+        return ParseError{std::string(command) + " needs --bitrate (a number "
+                          + RangeText(BitRateLimits) + ") or --format (a whole number "
+                          + RangeText({0, VideoFormatCount - 1}) + ")"};
     if (!channels.Value)
-        return ParseError{std::string(command) + " needs --channels (2, 4, 8, 12 or 16)"};
+        return ParseError{std::string(command) + " needs --channels (" + ChannelCountsText() + ")"};
     if (!amount.Value)
         return ParseError{std::string(command) + " needs " + std::string(amountOption)
-                          + " (a whole number from 1 to 2000)"};
+                          + " (a whole number " + RangeText(AmountLimits) + ")"};
 
     QueryTexts texts{"--bitrate", bitRate.Value.value_or(""), "--channels", *channels.Value,
                      amountOption, *amount.Value};
@@ -232,12 +250,12 @@ Parsed<Invocation> ParseQueryOptions(QueryKind kind, std::span<const std::string
             return ParseError{ValueError("--format", FormatExpectation, *format.Value)};
         formatRate = VideoFormatBitRate(*index);
         // "CUSTOM" has no rate of its own; its 0 is refused like a typed one.
-        if (!(formatRate >= MinBitRate && formatRate <= MaxBitRate)) {
+        if (!InBitRateLimits(formatRate)) {
             const std::string_view name =
                 VideoFormatCatalogue[static_cast<std::size_t>(*index)].DisplayText;
             return ParseError{"bit rate of --format " + std::string(*format.Value) + " ("
-                              + std::string(name) + "): " + std::string(BitRateExpectation)
-                              + ", got " + Shortest(formatRate)};
+                              + std::string(name) + "): " + BitRateExpectation + ", got "
+                              + Shortest(formatRate)};
         }
         texts.BitRateName = {};
     }
@@ -245,18 +263,74 @@ Parsed<Invocation> ParseQueryOptions(QueryKind kind, std::span<const std::string
     const Parsed<Query> query = BuildQuery(kind, texts, formatRate);
     if (const auto* error = std::get_if<ParseError>(&query))
         return *error;
-    return Invocation{Action::Answer, std::get<Query>(query)};
+    invocation.Request = std::get<Query>(query);
+    return invocation;
+}
+
+// Writes one JSON object member by member, in the order given.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+
+    JsonObject& Number(std::string_view key, double value)
+    {
+        Key(key);
+        out_ += Shortest(value);
+        return *this;
+    }
+
+    JsonObject& Text(std::string_view key, std::string_view text)
+    {
+        Key(key);
+        AppendJsonString(out_, text);
+        return *this;
+    }
+
+    void End() { out_ += '}'; }
+
+private:
+    void Key(std::string_view key)
+    {
+        if (out_.back() != '{')
+            out_ += ',';
+        AppendJsonString(out_, key);
+        out_ += ':';
+    }
+
+    std::string& out_;
+};
+
+void AppendBatchError(std::string_view message, std::size_t lineNumber, OutputStyle style,
+                      std::string& out, std::string& errors)
+{
+    if (style == OutputStyle::Json) {
+        JsonObject(out).Number("line", static_cast<double>(lineNumber)).Text("error", message).End();
+        out += '\n';
+    } else {
+        out += "error\t";
+        out += message;
+        out += '\n';
+    }
+    errors += ProgramName;
+    errors += ": line ";
+    errors += std::to_string(lineNumber);
+    errors += ": ";
+    errors += message;
+    errors += '\n';
 }
 
 } // namespace
 
 Parsed<Invocation> ParseArguments(std::span<const std::string_view> arguments)
 {
-    const bool wantsHelp = std::any_of(arguments.begin(), arguments.end(), [](std::string_view a) {
-        return a == "--help" || a == "-h";
-    });
-    if (wantsHelp)
+    const auto anywhere = [&](auto... names) {
+        return std::any_of(arguments.begin(), arguments.end(),
+                           [&](std::string_view a) { return ((a == names) || ...); });
+    };
+    if (anywhere("--help", "-h"))
         return Invocation{Action::Help, {}};
+    if (anywhere("--version"))
+        return Invocation{Action::Version, {}};
     if (arguments.empty())
         return ParseError{"missing command (storage, time, formats or batch; see --help)"};
 
@@ -267,12 +341,12 @@ Parsed<Invocation> ParseArguments(std::span<const std::string_view> arguments)
     if (command == "time")
         return ParseQueryOptions(QueryKind::Time, rest);
     if (command == "formats" || command == "batch") {
-        if (!rest.empty())
-            return ParseError{std::string(command) + " takes no arguments, got "
-                              + Quoted(rest.front())};
-        return Invocation{command == "formats" ? Action::ListFormats : Action::Batch, {}};
+        Invocation invocation{command == "formats" ? Action::ListFormats : Action::Batch, {}};
+        if (auto error = ReadOptions(command, rest, {}, invocation.Style))
+            return *error;
+        return invocation;
     }
-    return ParseError{"unknown command " + Quoted(command)
+    return ParseError{"unknown command " + QuoteForMessage(command)
                       + " (expected storage, time, formats or batch; see --help)"};
 }
 
@@ -302,7 +376,7 @@ Parsed<Query> ParseBatchLine(std::string_view line)
     else if (fields[0] == "time")
         kind = QueryKind::Time;
     else
-        return ParseError{"unknown command " + Quoted(fields[0]) + " (expected storage or time)"};
+        return ParseError{"unknown command " + QuoteForMessage(fields[0]) + " (expected storage or time)"};
 
     const std::string_view amountName = kind == QueryKind::Storage ? "hours" : "storage";
     if (count != fields.size())
@@ -314,71 +388,115 @@ Parsed<Query> ParseBatchLine(std::string_view line)
                       0.0f);
 }
 
-void AppendAnswer(const Query& query, std::string& out)
+void AppendAnswer(const Query& query, OutputStyle style, std::string& out)
 {
+    const bool json = style == OutputStyle::Json;
+    const auto channels = static_cast<double>(AudioChannelCounts[static_cast<std::size_t>(query.AudioOption)]);
     if (query.Kind == QueryKind::Storage) {
         const StorageResult result =
             CalculateStorage(query.BitRate, query.AudioOption, query.Amount, DecimalSeparator);
-        out += result.RateLabel;
-        out += '\t';
-        out += result.TotalLabel;
-        out += '\t';
-        out += Shortest(static_cast<double>(result.Rate));
+        if (json) {
+            JsonObject(out)
+                .Text("kind", "storage")
+                .Number("bitrate", static_cast<double>(query.BitRate))
+                .Number("channels", channels)
+                .Number("hours", static_cast<double>(query.Amount))
+                .Number("rate", static_cast<double>(result.Rate))
+                .Number("total", result.Total)
+                .Text("rate_text", result.RateLabel)
+                .Text("total_text", result.TotalLabel)
+                .End();
+        } else {
+            out += result.RateLabel;
+            out += '\t';
+            out += result.TotalLabel;
+            out += '\t';
+            out += Shortest(static_cast<double>(result.Rate));
+        }
     } else {
         const TimeResult result =
             CalculateTime(query.BitRate, query.AudioOption, query.Amount, DecimalSeparator);
-        out += result.HoursLabel;
-        out += '\t';
-        out += Shortest(static_cast<double>(result.Hours));
+        if (json) {
+            JsonObject(out)
+                .Text("kind", "time")
+                .Number("bitrate", static_cast<double>(query.BitRate))
+                .Number("channels", channels)
+                .Number("storage", static_cast<double>(query.Amount))
+                .Number("hours", static_cast<double>(result.Hours))
+                .Text("hours_text", result.HoursLabel)
+                .End();
+        } else {
+            out += result.HoursLabel;
+            out += '\t';
+            out += Shortest(static_cast<double>(result.Hours));
+        }
     }
     out += '\n';
 }
 
-bool AnswerBatchLine(std::string_view line, std::size_t lineNumber, std::string& out,
-                     std::string& errors)
+bool AnswerBatchLine(std::string_view line, std::size_t lineNumber, OutputStyle style,
+                     std::string& out, std::string& errors)
 {
     const Parsed<Query> parsed = ParseBatchLine(line);
     if (const auto* query = std::get_if<Query>(&parsed)) {
-        AppendAnswer(*query, out);
+        AppendAnswer(*query, style, out);
         return true;
     }
-    const std::string& message = std::get<ParseError>(parsed).Message;
-    out += "error\t";
-    out += message;
-    out += '\n';
-    errors += ProgramName;
-    errors += ": line ";
-    errors += std::to_string(lineNumber);
-    errors += ": ";
-    errors += message;
-    errors += '\n';
+    AppendBatchError(std::get<ParseError>(parsed).Message, lineNumber, style, out, errors);
     return false;
 }
 
-std::string FormatsListing()
+void AnswerTooLongLine(std::size_t lineNumber, OutputStyle style, std::string& out,
+                       std::string& errors)
 {
-    std::string out;
+    AppendBatchError("line too long", lineNumber, style, out, errors);
+}
+
+std::string FormatsListing(OutputStyle style)
+{
+    const bool json = style == OutputStyle::Json;
+    std::string out = json ? "[\n" : "";
     for (std::size_t i = 0; i < VideoFormatCatalogue.size(); ++i) {
         const VideoFormat& format = VideoFormatCatalogue[i];
-        out += std::to_string(i);
-        out += '\t';
-        out += Shortest(static_cast<double>(format.BitRate));
-        out += '\t';
-        out += format.DisplayText;
-        out += '\t';
-        out += FormatChartLabel(format.DisplayText);
-        out += '\n';
+        const std::string label = FormatChartLabel(format.DisplayText);
+        if (json) {
+            JsonObject(out)
+                .Number("index", static_cast<double>(i))
+                .Number("bitrate", static_cast<double>(format.BitRate))
+                .Text("name", format.DisplayText)
+                .Text("label", label)
+                .End();
+            out += i + 1 < VideoFormatCatalogue.size() ? ",\n" : "\n";
+        } else {
+            out += std::to_string(i);
+            out += '\t';
+            out += Shortest(static_cast<double>(format.BitRate));
+            out += '\t';
+            out += format.DisplayText;
+            out += '\t';
+            out += label;
+            out += '\n';
+        }
     }
+    if (json)
+        out += "]\n";
     return out;
 }
 
-std::string_view UsageText()
+std::string VersionText()
 {
-    return R"(usage: storagecalc storage (--bitrate B | --format N) --channels C --hours H
-       storagecalc time (--bitrate B | --format N) --channels C --storage S
-       storagecalc formats
-       storagecalc batch < lines
-       storagecalc --help
+    return std::string(ProgramName) + " " + VELMORA_VERSION + "\n";
+}
+
+const std::string& UsageText()
+{
+    // The ranges come from the window's limits; {name} marks where.
+    static const std::string text = [] {
+        std::string usage = R"(usage: storagecalc storage (--bitrate B | --format N) --channels C --hours H [--json]
+       storagecalc time (--bitrate B | --format N) --channels C --storage S [--json]
+       storagecalc formats [--json]
+       storagecalc batch [--json] < lines
+       storagecalc --help | --version
 
 The video storage calculator on the command line. Every figure is computed
 exactly as in the calculator window, always with "." as decimal separator.
@@ -390,42 +508,71 @@ Commands
   time      the hours that S TB hold; prints one line
               HoursText <TAB> H
             e.g. "221.07 Hrs <TAB>221.07081604003906"
-  formats   prints the eighteen video formats, one per line:
+  formats   prints the {format count} video formats, one per line:
               index <TAB> bit rate <TAB> display text <TAB> chart label
   batch     reads lines "storage,B,C,H" or "time,B,C,S" from standard input
             and prints for each the line the single command would print
 
 Options
-  --bitrate B   video bit rate in Mbit/s: a number from 1 to 5000, digits with
+  --bitrate B   video bit rate in Mbit/s: a number {bitrate}, digits with
                 an optional "." and decimals (100, 17.5); taken as the nearest
                 single-precision value, which must itself lie in the range
-  --format N    the bit rate of format N of "storagecalc formats", 0 to 17;
+  --format N    the bit rate of format N of "storagecalc formats", {formats};
                 0 (CUSTOM) has no bit rate and is refused
-  --channels C  audio channels: 2, 4, 8, 12 or 16
-  --hours H     recording time in hours: a whole number from 1 to 2000
-  --storage S   storage in TB (1 TB = 1024 GB): a whole number from 1 to 2000
+  --channels C  audio channels: {channels}
+  --hours H     recording time in hours: a whole number {amount}
+  --storage S   storage in TB (1 TB = 1024 GB): a whole number {amount}
+  --json        JSON instead of tab-separated text (see Output)
   -h, --help    this text (wherever it appears on the command line)
-Give exactly one of --bitrate and --format, and each option once.
+  --version     the program's name and version
+Give exactly one of --bitrate and --format, and each option once; a value
+may also follow its option after "=" (--hours=10).
 
 Output
   The texts keep their blanks exactly: RateText and HoursText end in a blank.
   R (GB per hour) and H (hours) are the chart values, written as the shortest
   decimal text that reads back as the same double.
+  With --json, storage and time print one object on one line, e.g.
+    {"kind":"storage","bitrate":100,"channels":4,"hours":10,
+     "rate":46.31999969482422,"total":463.1999969482422,
+     "rate_text":"46.32 Gb/Hour ","total_text":"463.20 Gb for 10 Hrs"}
+    {"kind":"time","bitrate":100,"channels":4,"storage":10,
+     "hours":221.07081604003906,"hours_text":"221.07 Hrs "}
+  (bitrate is the single-precision value computed with); formats prints one
+  array of {"index","bitrate","name","label"} objects; batch prints one
+  object per input line (JSON Lines), {"line":N,"error":"message"} for a bad
+  one.
 
 Batch
   Fields are separated by "," with no blanks; the values follow the rules of
   the options above. A trailing carriage return is ignored, so CRLF input
   works. A bad line, an empty one included, prints "error <TAB> message" in
   its place, so output line N always answers input line N; the message is
-  also written to standard error as "storagecalc: line N: message". The
-  remaining lines are still answered.
+  also written to standard error as "storagecalc: line N: message". A line
+  longer than {line limit} bytes is answered "error <TAB> line too long" and
+  skipped unread. The remaining lines are still answered.
 
 Exit status
   0  success (also for a batch with no input at all)
   1  batch: at least one line was bad; or the output could not be written
+     ("storagecalc: cannot write the output"), which ends the run at once
   2  the command line was refused: "storagecalc: message" on standard error
      and nothing on standard output
 )";
+        const std::pair<std::string_view, std::string> fills[] = {
+            {"{format count}", std::to_string(VideoFormatCount)},
+            {"{bitrate}", RangeText(BitRateLimits)},
+            {"{formats}", std::to_string(0) + " to " + std::to_string(VideoFormatCount - 1)},
+            {"{channels}", ChannelCountsText()},
+            {"{amount}", RangeText(AmountLimits)},
+            {"{line limit}", std::to_string(MaxBatchLineLength)},
+        };
+        for (const auto& [mark, value] : fills)
+            for (std::size_t at = usage.find(mark); at != usage.npos; at = usage.find(mark, at))
+                usage.replace(at, mark.size(), value);
+        return usage;
+    }();
+    return text;
 }
 
 } // namespace storagecalc

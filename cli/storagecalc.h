@@ -31,11 +31,15 @@ struct Query {
     float Amount = 0;             // hours (Storage) or TB (Time): a whole number, 1 to 2000
 };
 
-enum class Action { Help, ListFormats, Batch, Answer };
+enum class Action { Help, Version, ListFormats, Batch, Answer };
+
+// Tab-separated lines, or JSON (--json): one object per answer.
+enum class OutputStyle { Text, Json };
 
 struct Invocation {
     Action Run = Action::Help;
     Query Request; // only for Action::Answer
+    OutputStyle Style = OutputStyle::Text;
 };
 
 struct ParseError {
@@ -46,7 +50,9 @@ template <class T>
 using Parsed = std::variant<T, ParseError>;
 
 // The command line after the program name. "--help" or "-h" anywhere wins
-// over everything else, so a user can always get the usage.
+// over everything else, so a user can always get the usage; "--version"
+// anywhere wins over the rest. Options take their value as the next argument
+// or after "=" ("--hours=10").
 Parsed<Invocation> ParseArguments(std::span<const std::string_view> arguments);
 
 // One batch line, "storage,B,C,H" or "time,B,C,S", with or without a
@@ -54,17 +60,27 @@ Parsed<Invocation> ParseArguments(std::span<const std::string_view> arguments);
 Parsed<Query> ParseBatchLine(std::string_view line);
 
 // Appends the line the single command prints for the query, "\n" included.
-void AppendAnswer(const Query& query, std::string& out);
+void AppendAnswer(const Query& query, OutputStyle style, std::string& out);
 
-// Answers one batch line: its answer line, or "error\t<message>" on `out`
-// and "storagecalc: line N: <message>" on `errors` so that output line N
-// always belongs to input line N. False when the line was bad.
-bool AnswerBatchLine(std::string_view line, std::size_t lineNumber, std::string& out,
-                     std::string& errors);
+// Answers one batch line: its answer line, or "error\t<message>" (JSON:
+// {"line":N,"error":"<message>"}) on `out` and "storagecalc: line N:
+// <message>" on `errors`, so that output line N always belongs to input line
+// N. False when the line was bad.
+bool AnswerBatchLine(std::string_view line, std::size_t lineNumber, OutputStyle style,
+                     std::string& out, std::string& errors);
 
-// The eighteen catalogue lines: index, bit rate, display text, chart label.
-std::string FormatsListing();
+// The answer to a batch line that could not be read: one over
+// MaxBatchLineLength bytes, which is skipped without being stored.
+void AnswerTooLongLine(std::size_t lineNumber, OutputStyle style, std::string& out,
+                       std::string& errors);
 
-std::string_view UsageText();
+// The eighteen formats: lines of index, bit rate, display text and chart
+// label, or one JSON array of objects.
+std::string FormatsListing(OutputStyle style);
+
+const std::string& UsageText();
+
+// "storagecalc 1.0.0.0\n", the program's version.
+std::string VersionText();
 
 } // namespace storagecalc

@@ -38,6 +38,44 @@ bool IncrementDigits(std::string& digits)
     return true;
 }
 
+// The fraction bits of a double below the binary point, (value mod 1) as
+// Bits / 2^Shift with Shift up to 64, turned into decimal digits one at a
+// time. Ten times a 64-bit fraction needs 68 bits, so the product is kept in
+// two words: standard C++ has no 128-bit integer.
+class WideFraction {
+public:
+    WideFraction(std::uint64_t mantissa, int shift)
+        : low_(shift == 64 ? mantissa : mantissa & ((std::uint64_t{1} << shift) - 1)), shift_(shift)
+    {
+    }
+
+    // Multiplies by ten and takes off the digit that moved above the point.
+    int NextDigit()
+    {
+        constexpr std::uint64_t Low32 = 0xFFFFFFFFu;
+        const std::uint64_t lowTimesTen = (low_ & Low32) * 10;
+        const std::uint64_t highTimesTen = (low_ >> 32) * 10 + (lowTimesTen >> 32);
+        const std::uint64_t carry = highTimesTen >> 32; // the bits above 64, at most 9
+        low_ = (highTimesTen << 32) | (lowTimesTen & Low32);
+        if (shift_ == 64)
+            return static_cast<int>(carry);
+        const auto digit = static_cast<int>((carry << (64 - shift_)) | (low_ >> shift_));
+        low_ &= (std::uint64_t{1} << shift_) - 1;
+        return digit;
+    }
+
+private:
+    std::uint64_t low_;
+    int shift_; // 1 to 64
+};
+
+void AppendUnsigned(std::string& text, std::uint64_t value)
+{
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    text.append(buffer.data(), end);
+}
+
 // Rounds a finite value to `decimals` (0 to 3) places on its exact binary
 // value: the value is mantissa * 2^exponent, so its fraction digits come out
 // of exact integer arithmetic, one per multiplication by ten.
@@ -46,7 +84,7 @@ RoundedDecimal RoundToDecimals(double value, int decimals)
     RoundedDecimal result;
     result.Negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    result.Fraction.assign(static_cast<std::size_t>(decimals), '0');
+    result.Fraction.resize(static_cast<std::size_t>(decimals), '0');
 
     int exponent = 0;
     const double normalised = std::frexp(magnitude, &exponent); // [0.5, 1) or 0
@@ -58,33 +96,24 @@ RoundedDecimal RoundToDecimals(double value, int decimals)
         std::array<char, 400> buffer{};
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                        std::chars_format::fixed, 0).ptr;
-        result.Integer.assign(buffer.data(), end);
+        result.Integer.append(buffer.data(), end);
         return result;
     }
     if (shift > 64) {
         // Below 2^-11, so the digits up to the fourth decimal are all zero:
         // nothing to round up at three decimals or fewer.
-        result.Integer = "0";
+        result.Integer.push_back('0');
         return result;
     }
 
-    using u128 = unsigned __int128;
-    const u128 mask = (u128{1} << shift) - 1;
-    const auto integerPart = static_cast<std::uint64_t>(u128{mantissa} >> shift);
-    u128 fraction = u128{mantissa} & mask;
+    WideFraction fraction{mantissa, shift};
+    const std::uint64_t integerPart = shift == 64 ? 0 : mantissa >> shift;
+    AppendUnsigned(result.Integer, integerPart);
 
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integerPart).ptr;
-    result.Integer.assign(buffer.data(), end);
-
-    for (char& digit : result.Fraction) {
-        fraction *= 10;
-        digit = static_cast<char>('0' + static_cast<int>(fraction >> shift));
-        fraction &= mask;
-    }
+    for (char& digit : result.Fraction)
+        digit = static_cast<char>('0' + fraction.NextDigit());
     // Ties away from zero: the next digit alone decides, as 5 means "at least half".
-    fraction *= 10;
-    if ((fraction >> shift) >= 5 && IncrementDigits(result.Fraction) && IncrementDigits(result.Integer))
+    if (fraction.NextDigit() >= 5 && IncrementDigits(result.Fraction) && IncrementDigits(result.Integer))
         result.Integer.insert(result.Integer.begin(), '1');
     return result;
 }
@@ -150,7 +179,8 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator)
     // The decimal point stands after `pointAt` digits.
     const long pointAt = long{exponent} + 1;
     const long count = static_cast<long>(digits.size());
-    text = negative ? "-" : "";
+    if (negative)
+        text.push_back('-');
     if (pointAt >= count) {
         text += digits;
         text.append(static_cast<std::size_t>(pointAt - count), '0');

@@ -2,12 +2,14 @@
 // parser: even, the rest is a command line with arguments split at NUL;
 // odd, the rest is batch input split into lines at "\n".
 #include "fuzz/fuzz_check.h"
+#include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,17 +30,8 @@ std::vector<std::string_view> Split(std::string_view text, char at)
     }
 }
 
-// A message is printed as one line, and after "error\t" in batch output, so
-// no byte of the user's text may break or garble it.
-bool IsOneCleanLine(std::string_view text)
-{
-    return !text.empty()
-        && std::none_of(text.begin(), text.end(), [](char c) {
-               return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-           });
-}
-
-// User text is cut short in a message, but never inside a character.
+// User text is cut short in a message, but never inside a character, and
+// bytes that are not UTF-8 are escaped: a message is always valid UTF-8.
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
@@ -54,6 +47,25 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+// A message is printed as one line, and after "error\t" in batch output, so
+// no byte of the user's text may break, garble or reorder it: no C0 or C1
+// control, no bidirectional formatting, no line separator.
+bool IsOneCleanLine(std::string_view text)
+{
+    constexpr std::array<std::string_view, 13> Hidden{
+        "\u061C", "\u200E", "\u200F", "\u2028", "\u2029", "\u202A", "\u202B",
+        "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068"};
+    const bool controls = std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    bool c1 = false;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        c1 |= static_cast<unsigned char>(text[i]) == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    return !text.empty() && !controls && !c1 && IsValidUtf8(text)
+        && std::none_of(Hidden.begin(), Hidden.end(),
+                        [&](std::string_view h) { return text.find(h) != text.npos; })
+        && text.find("\u2069") == text.npos;
+}
 
 bool InRange(const Query& q)
 {
@@ -81,7 +93,7 @@ std::string LineFor(const Query& q)
 std::string AnswerFor(const Query& q)
 {
     std::string out;
-    AppendAnswer(q, out);
+    AppendAnswer(q, OutputStyle::Text, out);
     return out;
 }
 
@@ -100,8 +112,6 @@ void FuzzArguments(std::string_view bytes)
     if (const auto* error = std::get_if<ParseError>(&parsed)) {
         FUZZ_REQUIRE(!help);
         FUZZ_REQUIRE(IsOneCleanLine(error->Message));
-        if (std::all_of(arguments.begin(), arguments.end(), IsValidUtf8))
-            FUZZ_REQUIRE(IsValidUtf8(error->Message));
         return;
     }
     const Invocation& invocation = std::get<Invocation>(parsed);
@@ -117,7 +127,7 @@ void FuzzArguments(std::string_view bytes)
     const auto channels = std::find(arguments.begin(), arguments.end(), "--channels");
     const auto amount = std::find(arguments.begin(), arguments.end(),
                                   query.Kind == QueryKind::Storage ? "--hours" : "--storage");
-    if (bitRate != arguments.end()) {
+    if (bitRate != arguments.end() && channels != arguments.end() && amount != arguments.end()) {
         const std::string line = std::string(arguments.front()) + "," + std::string(bitRate[1]) + ","
                                + std::string(channels[1]) + "," + std::string(amount[1]);
         const Parsed<Query> same = ParseBatchLine(line);
@@ -134,7 +144,7 @@ void FuzzBatch(std::string_view bytes)
         ++number;
         const std::size_t outBefore = out.size();
         const std::size_t errorsBefore = errors.size();
-        const bool good = AnswerBatchLine(line, number, out, errors);
+        const bool good = AnswerBatchLine(line, number, OutputStyle::Text, out, errors);
         const std::string answer = out.substr(outBefore);
         const std::string reported = errors.substr(errorsBefore);
         const Parsed<Query> parsed = ParseBatchLine(line);
@@ -153,12 +163,24 @@ void FuzzBatch(std::string_view bytes)
             // Nothing of an answer, only the error line and its report.
             const ParseError& error = std::get<ParseError>(parsed);
             FUZZ_REQUIRE(IsOneCleanLine(error.Message));
-            if (IsValidUtf8(line))
-                FUZZ_REQUIRE(IsValidUtf8(error.Message));
             FUZZ_REQUIRE(answer == "error\t" + error.Message + "\n");
             FUZZ_REQUIRE(reported == "storagecalc: line " + std::to_string(number) + ": " + error.Message + "\n");
         }
     }
+
+    // The reader gives the same lines, an over-long one as one skipped line.
+    std::stringbuf input{std::string(bytes)};
+    BatchReader reader(input, {});
+    const std::vector<std::string_view> lines = Split(bytes, '\n');
+    const std::size_t expected = lines.size() - (lines.back().empty() ? 1 : 0);
+    std::size_t read = 0;
+    while (const auto line = reader.Next()) {
+        FUZZ_REQUIRE(read < expected);
+        const std::string_view want = lines[read++];
+        FUZZ_REQUIRE(line->TooLong == (want.size() > MaxBatchLineLength));
+        FUZZ_REQUIRE(line->TooLong || line->Text == want);
+    }
+    FUZZ_REQUIRE(read == expected);
 }
 
 } // namespace

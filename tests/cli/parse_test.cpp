@@ -1,4 +1,5 @@
 #include "cli/storagecalc.h"
+#include "cli/text_escape.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,30 @@ TEST(CliArguments, AcceptQueriesInAnyOptionOrder)
     }
 }
 
+TEST(CliArguments, TakeValuesAfterAnEqualsSignAndTheJsonFlag)
+{
+    const std::vector<std::pair<std::vector<std::string_view>, OutputStyle>> cases{
+        {{"storage", "--bitrate=17.5", "--channels=16", "--hours=2000"}, OutputStyle::Text},
+        {{"storage", "--json", "--bitrate", "17.5", "--channels=16", "--hours", "2000"}, OutputStyle::Json},
+        {{"storage", "--bitrate=17.5", "--channels", "16", "--hours=2000", "--json"}, OutputStyle::Json},
+    };
+    for (const auto& [arguments, style] : cases) {
+        const auto parsed = Parse(arguments);
+        const auto* invocation = std::get_if<Invocation>(&parsed);
+        ASSERT_NE(invocation, nullptr) << Joined(arguments) << ": " << ErrorOf(parsed);
+        EXPECT_EQ(invocation->Style, style) << Joined(arguments);
+        EXPECT_EQ(invocation->Request.BitRate, 17.5f) << Joined(arguments);
+        EXPECT_EQ(invocation->Request.AudioOption, 4) << Joined(arguments);
+        EXPECT_EQ(invocation->Request.Amount, 2000.0f) << Joined(arguments);
+    }
+    for (const std::string_view command : {"formats", "batch"}) {
+        const auto parsed = Parse({command, "--json"});
+        const auto* invocation = std::get_if<Invocation>(&parsed);
+        ASSERT_NE(invocation, nullptr) << command << ": " << ErrorOf(parsed);
+        EXPECT_EQ(invocation->Style, OutputStyle::Json) << command;
+    }
+}
+
 TEST(CliArguments, RecogniseTheOtherCommandsAndHelpAnywhere)
 {
     const std::vector<std::pair<std::vector<std::string_view>, Action>> cases{
@@ -80,6 +105,9 @@ TEST(CliArguments, RecogniseTheOtherCommandsAndHelpAnywhere)
         {{"storage", "--bitrate", "100", "--help"}, Action::Help},
         {{"nonsense", "-h"}, Action::Help},
         {{"formats", "extra", "--help"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"storage", "--version", "--bitrate"}, Action::Version},
+        {{"--version", "--help"}, Action::Help},
     };
     for (const auto& [arguments, action] : cases) {
         const auto parsed = Parse(arguments);
@@ -109,8 +137,15 @@ TEST(CliArguments, RefuseMalformedCommandLines)
          "storage needs --bitrate (a number from 1 to 5000) or --format (a whole number from 0 to 17)"},
         {{"time", "--bitrate", "100", "--storage", "10"}, "time needs --channels (2, 4, 8, 12 or 16)"},
         {{"time", "--bitrate", "100", "--channels", "4"}, "time needs --storage (a whole number from 1 to 2000)"},
-        {{"formats", "--all"}, "formats takes no arguments, got \"--all\""},
+        {{"formats", "--all"}, "unknown option \"--all\" for formats"},
         {{"batch", "input.csv"}, "batch takes no arguments, got \"input.csv\""},
+        {{"batch", "--json", "--json"}, "--json: given more than once"},
+        {{"formats", "--json=yes"}, "--json takes no value"},
+        {{"storage", "--bitrate=", "--channels", "4", "--hours", "10"},
+         "--bitrate: expected a number from 1 to 5000, got \"\""},
+        {{"storage", "--bitrate=100", "--bitrate", "100", "--channels", "4", "--hours", "10"},
+         "--bitrate: given more than once"},
+        {{"storage", "--speed=3"}, "unknown option \"--speed\" for storage"},
         // Values are only looked at once the shape of the line is right.
         {{"storage", "--bitrate", "abc", "--hours", "10"}, "storage needs --channels (2, 4, 8, 12 or 16)"},
         {{"storage", "--format", "18", "--channels", "4", "--hours", "10"},
@@ -196,9 +231,23 @@ TEST(CliValues, ReportedTextStaysOnOneLineAndShort)
         {std::string("1\0" "2", 3), "\"1\\x002\""},
         {"say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
         {std::string(100, '7'), "\"" + std::string(40, '7') + "...\""},
-        // A two-byte character straddling the cut is left out whole.
-        {std::string(39, 'x') + "\u00e9" + "yyy", "\"" + std::string(39, 'x') + "...\""},
-        {std::string(38, 'x') + "\u00e9" + "yyy", "\"" + std::string(38, 'x') + "\u00e9...\""},
+        // The cut counts characters, so a two-byte one is never split.
+        {std::string(39, 'x') + "\u00e9" + "yyy", "\"" + std::string(39, 'x') + "\u00e9...\""},
+        {std::string(40, 'x') + "\u00e9", "\"" + std::string(40, 'x') + "...\""},
+        // Nothing that a terminal acts on or that reorders the line gets through raw:
+        // DEL, C1 controls (CSI), bidirectional overrides, isolates and marks.
+        {"1\x7f", "\"1\\x7f\""},
+        {"1\u009b31m", "\"1\\u{009b}31m\""},
+        {"\u202e01", "\"\\u{202e}01\""},
+        {"\u2066" "5\u2069", "\"\\u{2066}5\\u{2069}\""},
+        {"\u200f" "5\u2028", "\"\\u{200f}5\\u{2028}\""},
+        // Bytes that are not UTF-8: lone continuation, overlong, surrogate, cut short.
+        {"\x80\xff", "\"\\x80\\xff\""},
+        {"\xc0\xaf", "\"\\xc0\\xaf\""},
+        {"\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},
+        {"5\xe2\x80", "\"5\\xe2\\x80\""},
+        // Printable text from other scripts stays readable.
+        {"\u00fcber \u6587", "\"\u00fcber \u6587\""},
     };
     for (const auto& [text, quoted] : cases)
         EXPECT_EQ(ErrorOf(ParseBatchLine("storage," + text + ",4,10")),
@@ -266,7 +315,7 @@ TEST(CliAnswers, AreTheWindowTextsAndShortestChartValues)
     };
     for (const auto& [query, line] : cases) {
         std::string out = "kept|";
-        AppendAnswer(query, out);
+        AppendAnswer(query, OutputStyle::Text, out);
         EXPECT_EQ(out, "kept|" + line);
     }
 }
@@ -274,11 +323,11 @@ TEST(CliAnswers, AreTheWindowTextsAndShortestChartValues)
 TEST(CliAnswers, BatchLinesAnswerOrReportWithTheirNumber)
 {
     std::string out, errors;
-    EXPECT_TRUE(AnswerBatchLine("time,100,4,10\r", 1, out, errors));
+    EXPECT_TRUE(AnswerBatchLine("time,100,4,10\r", 1, OutputStyle::Text, out, errors));
     EXPECT_EQ(out, "221.07 Hrs \t221.07081604003906\n");
     EXPECT_EQ(errors, "");
 
-    EXPECT_FALSE(AnswerBatchLine("time,100,5,10", 123456, out, errors));
+    EXPECT_FALSE(AnswerBatchLine("time,100,5,10", 123456, OutputStyle::Text, out, errors));
     EXPECT_EQ(out, "221.07 Hrs \t221.07081604003906\n"
                    "error\tchannels: expected 2, 4, 8, 12 or 16, got \"5\"\n");
     EXPECT_EQ(errors, "storagecalc: line 123456: channels: expected 2, 4, 8, 12 or 16, got \"5\"\n");
@@ -286,7 +335,7 @@ TEST(CliAnswers, BatchLinesAnswerOrReportWithTheirNumber)
 
 TEST(CliAnswers, FormatsListTheCatalogueWithShortestRatesAndChartLabels)
 {
-    const std::string listing = FormatsListing();
+    const std::string listing = FormatsListing(OutputStyle::Text);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < listing.size();) {
         const std::size_t end = listing.find('\n', start);
@@ -300,4 +349,49 @@ TEST(CliAnswers, FormatsListTheCatalogueWithShortestRatesAndChartLabels)
     EXPECT_EQ(lines[7], "7\t17.5\tXDCAM 1080 VBR 17.5 (1440x1080, 17.5 Mbit/s VBR)\tXDCAM 1080 VBR 17.5 ");
     EXPECT_EQ(lines[10], "10\t8.75\tXDCAM 540 VBR 8.75 (1440x540, 8.75 Mbit/s VBR)\tXDCAM 540 VBR 8.75 ");
     EXPECT_EQ(lines[17], "17\t35\tXDCAM EX1280 (4:2:0, 1280x720, 35 Mbit/s VBR)\tXDCAM EX1280 ");
+}
+
+TEST(CliAnswers, JsonKeepsTheTextsAndTheExactNumbers)
+{
+    const std::vector<std::pair<Query, std::string>> cases{
+        {{QueryKind::Storage, 100.0f, 1, 10.0f},
+         R"({"kind":"storage","bitrate":100,"channels":4,"hours":10,"rate":46.31999969482422,)"
+         R"("total":463.1999969482422,"rate_text":"46.32 Gb/Hour ","total_text":"463.20 Gb for 10 Hrs"})"},
+        {{QueryKind::Time, 100.0f, 1, 10.0f},
+         R"({"kind":"time","bitrate":100,"channels":4,"storage":10,"hours":221.07081604003906,)"
+         R"("hours_text":"221.07 Hrs "})"},
+        // The single computed with, not the text typed: 17.3 is 17.299999237060547.
+        {{QueryKind::Time, 17.3f, 4, 2000.0f},
+         R"({"kind":"time","bitrate":17.299999237060547,"channels":16,"storage":2000,)"
+         R"("hours":156754.6875,"hours_text":"156754.69 Hrs "})"},
+    };
+    for (const auto& [query, line] : cases) {
+        std::string out;
+        AppendAnswer(query, OutputStyle::Json, out);
+        EXPECT_EQ(out, line + "\n");
+    }
+
+    std::string out, errors;
+    EXPECT_FALSE(AnswerBatchLine("time,\"5\",4,10", 7, OutputStyle::Json, out, errors));
+    EXPECT_EQ(out, R"({"line":7,"error":"bit rate: expected a number from 1 to 5000, got \"\\\"5\\\"\""})"
+                   "\n");
+    EXPECT_EQ(errors, "storagecalc: line 7: bit rate: expected a number from 1 to 5000, got \"\\\"5\\\"\"\n");
+}
+
+TEST(CliAnswers, JsonStringsEscapeWhatJsonAndTerminalsNeed)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"XDCAM 1080 CBR 25 ", R"("XDCAM 1080 CBR 25 ")"},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\n\t\r\x01\x1f", R"("\n\t\r\u0001\u001f")"},
+        {"\u00fcber \u6587 \U0001F3A5", "\"\u00fcber \u6587 \U0001F3A5\""},
+        {"\u009b\u202e\u2069\u2028", R"("\u009b\u202e\u2069\u2028")"},
+        {"\xff" "a\xc3", R"("\ufffda\ufffd")"},
+        {"", R"("")"},
+    };
+    for (const auto& [text, json] : cases) {
+        std::string out;
+        AppendJsonString(out, text);
+        EXPECT_EQ(out, json) << text;
+    }
 }

@@ -1,10 +1,12 @@
 // The real program, run through the shell: exit statuses, which stream gets
 // what, and the batch loop's reading and chunked writing.
 
+#include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +88,11 @@ TEST(Storagecalc, AnswersOnStandardOutput)
          "221.07 Hrs \t221.07081604003906\n"},
         {{"storage", "--format", "5", "--channels", "4", "--hours", "10"},
          "46.32 Gb/Hour \t463.20 Gb for 10 Hrs\t46.31999969482422\n"},
+        {{"storage", "--format=5", "--channels=4", "--hours=10", "--json"},
+         R"({"kind":"storage","bitrate":100,"channels":4,"hours":10,"rate":46.31999969482422,)"
+         R"("total":463.1999969482422,"rate_text":"46.32 Gb/Hour ","total_text":"463.20 Gb for 10 Hrs"})"
+         "\n"},
+        {{"--version"}, "storagecalc 1.0.0.0\n"},
     };
     for (const auto& [arguments, out] : cases) {
         const Outcome outcome = RunStoragecalc(arguments);
@@ -96,7 +103,7 @@ TEST(Storagecalc, AnswersOnStandardOutput)
 
     const Outcome formats = RunStoragecalc({"formats"});
     EXPECT_EQ(formats.Status, 0);
-    EXPECT_EQ(formats.Out, storagecalc::FormatsListing());
+    EXPECT_EQ(formats.Out, storagecalc::FormatsListing(storagecalc::OutputStyle::Text));
 
     for (const char* help : {"--help", "-h"}) {
         const Outcome usage = RunStoragecalc({"storage", help});
@@ -176,11 +183,67 @@ TEST(Storagecalc, LargeBatchStaysAligned)
     for (std::size_t i = 0; i < Lines; ++i) {
         const std::string& line = samples[i % samples.size()];
         input += line + "\n";
-        storagecalc::AnswerBatchLine(line, i + 1, expectedOut, expectedErr);
+        storagecalc::AnswerBatchLine(line, i + 1, storagecalc::OutputStyle::Text, expectedOut, expectedErr);
     }
     const Outcome outcome = RunStoragecalc({"batch"}, input);
     EXPECT_EQ(outcome.Status, 1);
     EXPECT_TRUE(outcome.Out == expectedOut) << "stdout differs (" << outcome.Out.size()
                                             << " bytes, expected " << expectedOut.size() << ")";
     EXPECT_TRUE(outcome.Err == expectedErr) << "stderr differs";
+}
+
+TEST(Storagecalc, OverLongLinesAreAnsweredAndSkipped)
+{
+    const std::string over(storagecalc::MaxBatchLineLength + 1, '9');
+    const Outcome outcome = RunStoragecalc({"batch"}, "time,100,4,10\n" + over + "\ntime,100,4,10\n");
+    EXPECT_EQ(outcome.Status, 1);
+    EXPECT_EQ(outcome.Out, "221.07 Hrs \t221.07081604003906\n"
+                           "error\tline too long\n"
+                           "221.07 Hrs \t221.07081604003906\n");
+    EXPECT_EQ(outcome.Err, "storagecalc: line 2: line too long\n");
+}
+
+// An endless line must not be gathered: 300 MB of zeros without a newline
+// end in one answer, and the program never holds more than a few buffers.
+TEST(Storagecalc, EndlessInputStaysInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory hides the program's own use";
+#endif
+    const std::string errPath = TempPath("err");
+    const std::string command = "head -c 300000000 /dev/zero | " + ShellQuoted(STORAGECALC_PATH)
+        + " batch 2>" + ShellQuoted(errPath);
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out, "error\tline too long\n");
+    EXPECT_EQ(ReadFile(errPath), "storagecalc: line 1: line too long\n");
+    // The largest child so far: this program, the shell or head.
+    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak resident memory in KiB";
+    std::remove(errPath.c_str());
+}
+
+// With SIGPIPE ignored a closed reader only shows as a failed write; the run
+// must end there rather than answer an endless input forever.
+TEST(Storagecalc, AClosedOutputEndsTheRunWithStatus1)
+{
+    const std::string errPath = TempPath("err");
+    const std::string script = "trap '' PIPE; yes storage,100,4,10 | timeout 60 "
+        + ShellQuoted(STORAGECALC_PATH) + " batch 2>" + ShellQuoted(errPath)
+        + " | head -n 1 >/dev/null; echo \"${PIPESTATUS[1]}\"";
+    std::FILE* pipe = ::popen(("bash -c " + ShellQuoted(script)).c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char status[16] = {};
+    const std::size_t n = std::fread(status, 1, sizeof status - 1, pipe);
+    ::pclose(pipe);
+    EXPECT_EQ(std::string(status, n), "1\n") << "124 means it ran until the timeout";
+    EXPECT_EQ(ReadFile(errPath), "storagecalc: cannot write the output\n");
+    std::remove(errPath.c_str());
 }

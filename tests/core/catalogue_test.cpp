@@ -1,4 +1,5 @@
 #include "core/helper_unit.h"
+#include "core/input_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,13 @@ TEST(Catalogue, AudioAllowancesAreTheExactSingles)
         EXPECT_EQ(static_cast<double>(AudioAllowance(option)), allowance) << "option " << option;
     // Far outside the options the product must not overflow (no undefined behaviour).
     EXPECT_GT(AudioAllowance(INT32_MAX), 0.0f);
+}
+
+// The companion names audio options by their channel count; each count must
+// be the one the window's list shows.
+TEST(Catalogue, ChannelCountsAreTheOnesTheOptionsShow)
+{
+    for (std::size_t i = 0; i < AudioChannelCounts.size(); ++i)
+        EXPECT_TRUE(AudioChannelOptions[i].starts_with(std::to_string(AudioChannelCounts[i]) + " Ch"))
+            << AudioChannelOptions[i];
 }

@@ -21,7 +21,10 @@ TEST(NumberText, Fixed2RoundsTheExactValueWithTiesAwayFromZero)
         {0.015, "0.01"},           // the double is just below 0.015
         {9.995, "9.99"},           {9.996, "10.00"},         {999.995, "1000.00"},
         {0.0, "0.00"},             {-0.0, "0.00"},           {-0.001, "0.00"},
-        {-5.625, "-5.63"},         {1e-300, "0.00"},          {0.0004, "0.00"}, // shift of 64 bits          {1e20, "100000000000000000000.00"},
+        {-5.625, "-5.63"},         {1e-300, "0.00"},
+        {0.0004, "0.00"},          // the fraction fills all 64 bits
+        {0.0049999999999999, "0.00"},
+        {1e20, "100000000000000000000.00"},
         {std::nan(""), "NAN"},     {Infinity, "INF"},        {-Infinity, "-INF"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatFixed2(value, "."), text) << value;

@@ -1,5 +1,6 @@
 #include "ui/window/window_definition.h"
 
+#include "core/input_limits.h"
 #include "ui/window/link_opener.h"
 
 namespace {
@@ -56,12 +57,12 @@ const WindowNode PageNodes[] = {
     /*16 */ {{"Rectangle7", "Rectangle17"}, 15, Cell, K::Left, {0, 0, 281, 41}},
     /*17 */ {{"Rectangle22", "Rectangle18"}, 16, Cell, K::Left, {0, 0, 145, 41}},
     /*18 */ {{"Label5", "Label13"}, 17, Label, K::Client, {5, 0, 140, 41}, LabelIndent, {"Set Bit Rate (Mb/Sec)"}, 12, {}, 19},
-    /*19 */ {{"Spin_BitRate", "Spin_BitRate2"}, 16, Spin, K::Client, {150, 5, 126, 31}, Five, {}, 12, {1, 5000, 25}},
+    /*19 */ {{"Spin_BitRate", "Spin_BitRate2"}, 16, Spin, K::Client, {150, 5, 126, 31}, Five, {}, 12, {BitRateLimits.Min, BitRateLimits.Max, 25}},
     /*20 */ {{"Rectangle8", "Rectangle19"}, 15, Cell, K::Client, {281, 0, 476, 41}},
     /*21 */ {{"Rectangle2", "Rectangle20"}, 20, Cell, K::Left, {5, 5, 145, 31}, Five},
     /*22 */ {{"Label6", "Label14"}, 21, Label, K::Client, {0, 0, 145, 31}, {}, {"Set Time (Hours)", "Set Storage (TB)"}, 12, {}, 24},
     /*23 */ {{"Rectangle23", "Rectangle21"}, 20, Cell, K::Left, {155, 0, 131, 41}},
-    /*24 */ {{"Spin_Time", "Spin_StorageTB"}, 23, Spin, K::Client, {5, 5, 121, 31}, Five, {}, 12, {1, 2000, 1}},
+    /*24 */ {{"Spin_Time", "Spin_StorageTB"}, 23, Spin, K::Client, {5, 5, 121, 31}, Five, {}, 12, {AmountLimits.Min, AmountLimits.Max, 1}},
     /*25 */ {{"Rectangle9", "Rectangle24"}, 9, Cell, K::Top, {0, 41, 757, 41}},
     /*26 */ {{"Rectangle10", "Rectangle25"}, 25, Cell, K::Left, {0, 0, 145, 41}},
     /*27 */ {{"Label10", "Label15"}, 26, Label, K::Client, {5, 0, 140, 41}, LabelIndent, {"Select Audio Channels"}, 12, {}, 29},

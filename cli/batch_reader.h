@@ -1,0 +1,52 @@
+#pragma once
+// Splits the batch input into lines with a fixed limit, so that no input, a
+// stream of zeros without a newline included, can make the program hold more
+// than a few kilobytes of it.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace storagecalc {
+
+// No valid batch line is longer than a few dozen bytes.
+inline constexpr std::size_t MaxBatchLineLength = 4096;
+
+class BatchReader {
+public:
+    struct Line {
+        std::string_view Text; // without its "\n"; empty when TooLong
+        bool TooLong = false;  // longer than MaxBatchLineLength: skipped, not stored
+    };
+
+    // `beforeWait` runs whenever no input is ready and the next read would
+    // wait, so that answers reach a program that feeds one line at a time.
+    BatchReader(std::streambuf& input, std::function<void()> beforeWait);
+
+    // The next line (valid until the next call), or nothing at the end of the
+    // input. A last line without a "\n" counts; an empty input has no lines.
+    std::optional<Line> Next();
+
+    // True when reading stopped on an error rather than at the end.
+    bool Failed() const { return failed_; }
+
+private:
+    bool Refill();
+    Line Finish(std::string_view tail);
+
+    std::streambuf& input_;
+    std::function<void()> beforeWait_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::string pending_; // a line's start that ended a buffer
+    bool pendingTooLong_ = false;
+    bool atEnd_ = false;
+    bool failed_ = false;
+};
+
+} // namespace storagecalc
