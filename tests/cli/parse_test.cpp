@@ -28,6 +28,15 @@ std::string ErrorOf(const Parsed<Query>& parsed)
     return error ? error->Message : "(accepted)";
 }
 
+// The quoted form of a text cut short after `shown`. Built by appending:
+// GCC 12 at -O3 reports a false -Wrestrict on "literal" + std::string.
+std::string CutShort(const std::string& shown)
+{
+    std::string quoted = "\"";
+    quoted.append(shown).append("...\"");
+    return quoted;
+}
+
 std::string Joined(const std::vector<std::string_view>& arguments)
 {
     std::string text;
@@ -230,10 +239,10 @@ TEST(CliValues, ReportedTextStaysOnOneLineAndShort)
         {std::string("1\t2"), "\"1\\x092\""},
         {std::string("1\0" "2", 3), "\"1\\x002\""},
         {"say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
-        {std::string(100, '7'), "\"" + std::string(40, '7') + "...\""},
+        {std::string(100, '7'), CutShort(std::string(40, '7'))},
         // The cut counts characters, so a two-byte one is never split.
-        {std::string(39, 'x') + "\u00e9" + "yyy", "\"" + std::string(39, 'x') + "\u00e9...\""},
-        {std::string(40, 'x') + "\u00e9", "\"" + std::string(40, 'x') + "...\""},
+        {std::string(39, 'x') + "\u00e9" + "yyy", CutShort(std::string(39, 'x') + "\u00e9")},
+        {std::string(40, 'x') + "\u00e9", CutShort(std::string(40, 'x'))},
         // Nothing that a terminal acts on or that reorders the line gets through raw:
         // DEL, C1 controls (CSI), bidirectional overrides, isolates and marks.
         {"1\x7f", "\"1\\x7f\""},

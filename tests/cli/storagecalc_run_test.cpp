@@ -57,7 +57,7 @@ Outcome RunStoragecalc(const std::vector<std::string>& arguments, const std::str
 
     std::string command = ShellQuoted(STORAGECALC_PATH);
     for (const std::string& argument : arguments)
-        command += " " + ShellQuoted(argument);
+        command.append(" ").append(ShellQuoted(argument));
     command += " <" + ShellQuoted(inPath) + " 2>" + ShellQuoted(errPath);
 
     Outcome outcome;
