@@ -4,6 +4,7 @@
 #include "fuzz/fuzz_check.h"
 #include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
+#include "core/input_limits.h"
 
 #include <algorithm>
 #include <array>
@@ -69,9 +70,11 @@ bool IsOneCleanLine(std::string_view text)
 
 bool InRange(const Query& q)
 {
-    return (q.Kind == QueryKind::Storage || q.Kind == QueryKind::Time) && q.BitRate >= 1.0f
-        && q.BitRate <= 5000.0f && q.AudioOption >= 0 && q.AudioOption <= 4 && q.Amount >= 1.0f
-        && q.Amount <= 2000.0f && static_cast<float>(static_cast<int>(q.Amount)) == q.Amount;
+    return (q.Kind == QueryKind::Storage || q.Kind == QueryKind::Time)
+        && q.BitRate >= static_cast<float>(BitRateLimits.Min) && q.BitRate <= static_cast<float>(BitRateLimits.Max)
+        && q.AudioOption >= 0 && q.AudioOption < AudioChannelOptionCount
+        && q.Amount >= static_cast<float>(AmountLimits.Min) && q.Amount <= static_cast<float>(AmountLimits.Max)
+        && static_cast<float>(static_cast<int>(q.Amount)) == q.Amount;
 }
 
 bool Same(const Query& a, const Query& b)
@@ -82,11 +85,10 @@ bool Same(const Query& a, const Query& b)
 // The query written back as a batch line in its plainest form.
 std::string LineFor(const Query& q)
 {
-    static constexpr std::array<int, 5> Channels{2, 4, 8, 12, 16};
     std::array<char, 64> rate{};
     const auto end = std::to_chars(rate.data(), rate.data() + rate.size(), q.BitRate, std::chars_format::fixed).ptr;
     return std::string(q.Kind == QueryKind::Storage ? "storage," : "time,") + std::string(rate.data(), end) + ","
-         + std::to_string(Channels[static_cast<std::size_t>(q.AudioOption)]) + ","
+         + std::to_string(AudioChannelCounts[static_cast<std::size_t>(q.AudioOption)]) + ","
          + std::to_string(static_cast<int>(q.Amount));
 }
 
