@@ -31,11 +31,6 @@ BarBox MakeBox(double left, double right, double top, double bottom, double dept
 
 } // namespace
 
-QRectF BoxArea(const BarBox& box)
-{
-    return box.Front.united(box.Top.boundingRect()).united(box.Side.boundingRect());
-}
-
 std::vector<BarBox> LayoutBoxes(const BarSeries& series, const BarWindow& window, const ChartMapping& map,
                                 QPointF depth, const ChartSettings& settings)
 {

@@ -27,6 +27,3 @@ struct BarBox {
 // in), each cut to the view; bars that cannot be drawn are left out.
 std::vector<BarBox> LayoutBoxes(const BarSeries& series, const BarWindow& window, const ChartMapping& map,
                                 QPointF depth, const ChartSettings& settings);
-
-// The whole area a box covers.
-QRectF BoxArea(const BarBox& box);

@@ -37,14 +37,20 @@ std::vector<double> TickValues(const AxisRange& range, double height, double spa
     return values;
 }
 
-} // namespace
-
+// How far the back of the frame sits from the front, in whole pixels: the
+// depth is DepthPercent of the shorter side of the room left for the plot,
+// and like a cabinet drawing the receding edges go off at 45 degrees at
+// about seven tenths of that length, half of the depth to the right and half
+// up, so a deep frame does not swamp narrow bars. The one place that turns
+// the depth setting into pixels.
 QPointF DepthOffset(QSizeF room, double percent)
 {
     const double side = std::max(0.0, std::min(room.width(), room.height()));
     const double offset = std::round(percent / 100.0 * side / 2.0);
     return {offset, -offset};
 }
+
+} // namespace
 
 double FrameLeastHeight(const ChartFonts& fonts, const ChartSettings& settings)
 {

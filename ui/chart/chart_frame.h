@@ -26,14 +26,6 @@ inline constexpr double ChartOuterMargin = 8;
 // Bar labels start this far below the front edge of the floor.
 inline constexpr double BarLabelGap = 5;
 
-// How far the back of the frame sits from the front, in whole pixels: the
-// depth is DepthPercent of the shorter side of the room left for the plot,
-// and like a cabinet drawing the receding edges go off at 45 degrees at
-// about seven tenths of that length, half of the depth to the right and half
-// up, so a deep frame does not swamp narrow bars. The one place that turns
-// the depth setting into pixels.
-QPointF DepthOffset(QSizeF room, double percent);
-
 struct AxisTick {
     double Value = 0;
     QLineF Tick;

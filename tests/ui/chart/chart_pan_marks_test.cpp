@@ -235,3 +235,15 @@ TEST(ChartTexts, TooltipNamesTheBarOnceWithItsValue)
     for (const auto& [label, value, text] : cases)
         EXPECT_EQ(BarTipText(label, value, {}), text);
 }
+
+TEST(ChartTexts, LegendNoteCountsTheRowsLeftOut)
+{
+    const std::vector<std::tuple<std::size_t, std::size_t, NumberSeparators, QString>> cases{
+        {0, 0, {}, ""},
+        {39, 0, {}, "39 more in view"},
+        {0, 143, {}, "143 out of view"},
+        {39, 143, {}, "39 more in view, 143 out of view"},
+        {0, 99944, {",", "."}, "99.944 out of view"}};
+    for (const auto& [more, out, separators, text] : cases)
+        EXPECT_EQ(LegendNote(more, out, separators), text);
+}
