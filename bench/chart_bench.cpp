@@ -1,5 +1,6 @@
 // The result chart's cost: a whole paint at the design size for growing bar
-// counts, the price of adding a bar, and what a bar holds in memory.
+// counts (the chart shows the newest bars that fit), one pan step with its
+// repaint, the price of adding a bar, and what a bar holds in memory.
 
 #include "ui/chart/bar_chart.h"
 
@@ -40,7 +41,39 @@ void PaintChart(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(PaintChart)->Arg(1)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintChart)->Arg(1)->Arg(13)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One step of the wheel and the repaint it causes, back and forth in the
+// middle of the bars.
+void PanStep(benchmark::State& state)
+{
+    BarChart chart(Chart1Settings(), NumberSeparators{});
+    chart.resize(DesignSize);
+    Fill(chart, static_cast<int>(state.range(0)));
+    chart.PanBars(-static_cast<long>(state.range(0) / 2));
+    QImage image(DesignSize, QImage::Format_ARGB32_Premultiplied);
+    long direction = 1;
+    for (auto _ : state) {
+        chart.PanBars(direction);
+        direction = -direction;
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(PanStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One add into a chart that already holds N bars: the same for every N.
+void AddOneBar(benchmark::State& state)
+{
+    BarChart chart(Chart1Settings(), NumberSeparators{});
+    Fill(chart, static_cast<int>(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        AddChartBar(chart, Value(i), Labels[static_cast<std::size_t>(i) % Labels.size()]);
+        ++i;
+    }
+}
+BENCHMARK(AddOneBar)->Arg(10)->Arg(100000)->Arg(1000000);
 
 // 100,000 adds into a fresh chart; time per bar is the item time.
 void AddBars(benchmark::State& state)

@@ -62,6 +62,12 @@ class App:
         xdotool("mousemove", "--window", self.window, x, y, "click", button)
         settle()
 
+    def click_on(self, node, button=1):
+        """Clicks the middle of an accessible, as the pointer would."""
+        x, y, width, height = extents(node)
+        xdotool("mousemove", x + width // 2, y + height // 2, "click", button)
+        settle()
+
     def find(self, predicate, root=None):
         """The first accessible below root (depth first) that satisfies predicate."""
         for node in walk(root or self.accessible):
@@ -93,6 +99,22 @@ class App:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def extents(node):
+    """(x, y, width, height) of an accessible in screen pixels. Qt 6.4 reports
+    extents in device-independent pixels, so under QT_SCALE_FACTOR they are
+    scaled to the pixels that the X server and xdotool count."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
+    return tuple(round(v * scale) for v in (box.x, box.y, box.width, box.height))
+
+
+def clipboard(target):
+    """What the X clipboard's owner gives for a target ("TARGETS" lists them).
+    The owner must keep running while xclip reads."""
+    return subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"], check=True,
+                          stdout=subprocess.PIPE, timeout=10).stdout
 
 
 def walk(node, depth=0):

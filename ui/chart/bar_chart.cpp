@@ -1,6 +1,15 @@
 #include "ui/chart/bar_chart.h"
 
+#include "ui/chart/chart_copy.h"
+#include "ui/theme/popup_look.h"
+#include "ui/theme/theme.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWheelEvent>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
@@ -9,6 +18,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -36,10 +46,11 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
 {
     painter.save();
     painter.fillRect(layout.Bounds, Colour(settings.Background));
-    if (layout.LeftWall.isEmpty()) {
+    if (!layout.Frame) {
         painter.restore();
         return;
     }
+    const FrameLayout& frame = *layout.Frame;
 
     // Straight lines and rectangles sit on whole pixels and stay sharp
     // without antialiasing; slanted edges and text get it.
@@ -47,41 +58,41 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (settings.BackWall) {
         painter.setPen(Qt::NoPen);
-        DrawPolygon(painter, layout.BackWall, *settings.BackWall);
+        DrawPolygon(painter, frame.BackWall, *settings.BackWall);
     }
     painter.setPen(QPen(Colour(settings.BackGrid), 1));
-    for (const QLineF& line : layout.BackGrid)
+    for (const QLineF& line : frame.BackGrid)
         painter.drawLine(line);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Colour(settings.WallEdge), 1));
-    DrawPolygon(painter, layout.LeftWall, settings.LeftWall);
-    DrawPolygon(painter, layout.BottomWall, settings.BottomWall);
+    DrawPolygon(painter, frame.LeftWall, settings.LeftWall);
+    DrawPolygon(painter, frame.BottomWall, settings.BottomWall);
     painter.setPen(QPen(Colour(settings.WallGrid), 1));
-    for (const QLineF& line : layout.WallGrid)
+    for (const QLineF& line : frame.WallGrid)
         painter.drawLine(line);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (layout.AxisLine) {
+    if (frame.AxisLine) {
         painter.setPen(QPen(Colour(settings.ValueAxisLineColor), 1));
-        painter.drawLine(*layout.AxisLine);
+        painter.drawLine(*frame.AxisLine);
     }
     painter.setPen(QPen(Colour(settings.ValueLabelColor), 1));
-    for (const AxisTick& tick : layout.Ticks)
+    for (const AxisTick& tick : frame.Ticks)
         painter.drawLine(tick.Tick);
     painter.setFont(fonts.ValueLabels);
-    for (const AxisTick& tick : layout.Ticks)
+    for (const AxisTick& tick : frame.Ticks)
         DrawText(painter, tick.Label);
 
-    if (layout.Title) {
+    if (frame.Title) {
         painter.save();
         painter.setFont(fonts.Title);
         painter.setPen(Colour(settings.ValueAxisTitleColor));
-        painter.translate(layout.Title->Center);
+        painter.translate(frame.Title->Center);
         painter.rotate(-90);
-        const QSizeF size = layout.Title->Size;
+        const QSizeF size = frame.Title->Size;
         painter.drawText(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size),
-                         Qt::AlignCenter | Qt::TextSingleLine, layout.Title->Text);
+                         Qt::AlignCenter | Qt::TextSingleLine, frame.Title->Text);
         painter.restore();
     }
 
@@ -114,12 +125,18 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
         DrawText(painter, mark.Box);
     }
 
-    if (!layout.LegendBox.isEmpty()) {
+    if (layout.Scroll) {
+        painter.fillRect(layout.Scroll->Track, Theme::ChartScrollTrack);
+        painter.fillRect(layout.Scroll->Thumb, Theme::ChartScrollThumb);
+    }
+
+    const LegendLayout& legend = layout.Legend;
+    if (!legend.Box.isEmpty()) {
         painter.setPen(QPen(Colour(settings.LegendFrame), 1));
         painter.setBrush(Colour(settings.LegendBackground));
-        painter.drawRect(layout.LegendBox.adjusted(0, 0, -1, -1));
+        painter.drawRect(legend.Box.adjusted(0, 0, -1, -1));
         painter.setFont(fonts.Legend);
-        for (const LegendRow& row : layout.Legend) {
+        for (const LegendRow& row : legend.Rows) {
             painter.setPen(QPen(Colour(row.Color).darker(140), 1));
             painter.setBrush(Colour(row.Color));
             painter.drawRect(row.Swatch.adjusted(0, 0, -1, -1));
@@ -128,9 +145,9 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
             if (!row.Label.Text.isEmpty())
                 DrawText(painter, row.Label);
         }
-        if (layout.LegendMore) {
+        if (legend.Note) {
             painter.setPen(Colour(settings.LegendTextColor));
-            DrawText(painter, *layout.LegendMore);
+            DrawText(painter, *legend.Note);
         }
     }
     painter.restore();
@@ -178,12 +195,16 @@ BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget*
     }();
     Q_UNUSED(factoryInstalled);
     setAccessibleName(settings_.AccessibleName);
+    UseThemedToolTips(*this);
     ViewChanged();
 }
 
 void BarChart::AddBar(double value, const QString& label, QRgb color)
 {
     series_.Add(value, label, color);
+    pan_ = {};
+    if (zoom_.View)
+        zoom_.View = ShiftView(*zoom_.View, series_.Size(), static_cast<double>(series_.Size()));
     ViewChanged();
 }
 
@@ -192,18 +213,44 @@ void BarChart::ClearBars()
     if (series_.Empty())
         return;
     series_.Clear();
+    pan_ = {};
     zoom_.View.reset();
+    ViewChanged();
+}
+
+void BarChart::PanBars(long steps)
+{
+    PanBars(static_cast<double>(steps), CurrentLayout());
+}
+
+void BarChart::PanBars(double steps, const ChartLayout& layout)
+{
+    if (zoom_.View)
+        zoom_.View = ShiftView(*zoom_.View, series_.Size(), steps);
+    else
+        pan_ = PanBy(pan_, series_.Size(), layout.Fit, static_cast<long>(steps));
     ViewChanged();
 }
 
 ChartView BarChart::View() const
 {
-    return ShownView(series_, zoom_);
+    return CurrentLayout().View;
 }
 
 ChartLayout BarChart::CurrentLayout() const
 {
-    return LayoutChart(series_, size(), fonts_, settings_, zoom_, separators_);
+    return LayoutChart(series_, size(), fonts_, settings_, pan_, zoom_, separators_);
+}
+
+void BarChart::CopyImage()
+{
+    // As drawn, at the screen's pixel ratio: grab() renders at the widget's.
+    QApplication::clipboard()->setMimeData(ImageMimeData(grab().toImage()));
+}
+
+void BarChart::CopyData()
+{
+    QApplication::clipboard()->setMimeData(TextMimeData(ChartDataText(series_, settings_, separators_)));
 }
 
 QSize BarChart::sizeHint() const
@@ -218,7 +265,7 @@ QSize BarChart::minimumSizeHint() const
 
 QString BarChart::Description() const
 {
-    return DescribeChart(series_, View(), separators_);
+    return DescribeChart(series_, CurrentLayout().Shown, separators_);
 }
 
 void BarChart::ViewChanged()
@@ -284,8 +331,8 @@ void BarChart::mouseReleaseEvent(QMouseEvent* event)
     case ZoomAction::ZoomIn:
         if (!series_.Empty()) {
             const ChartLayout layout = CurrentLayout();
-            if (!layout.LeftWall.isEmpty())
-                zoom_.View = layout.Mapping.ViewOf(QRectF(QPointF(start), QPointF(end)));
+            if (layout.Frame)
+                zoom_.View = layout.Frame->Mapping.ViewOf(QRectF(QPointF(start), QPointF(end)));
         }
         break;
     case ZoomAction::Undo:
@@ -295,6 +342,41 @@ void BarChart::mouseReleaseEvent(QMouseEvent* event)
         break;
     }
     ViewChanged();
+}
+
+void BarChart::wheelEvent(QWheelEvent* event)
+{
+    // Wheel, Shift+wheel and a touchpad's sideways swipe all pan: a wheel
+    // notch by a few bars, a touchpad by the pixels it moved.
+    const ChartLayout layout = CurrentLayout();
+    if ((!zoom_.View && layout.Shown.Size() >= series_.Size()) || !layout.Frame) {
+        event->ignore();
+        return;
+    }
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    double bars = 0;
+    if (!pixels.isNull()) {
+        const ChartMapping& map = layout.Frame->Mapping;
+        const double slot = map.Plot.width() / (map.View.X.Max - map.View.X.Min);
+        bars = -(pixels.x() != 0 ? pixels.x() : pixels.y()) / slot;
+    } else {
+        bars = -(angle.x() != 0 ? angle.x() : angle.y()) / 120.0 * settings_.BarsPerWheelNotch;
+    }
+    wheelRest_ += bars;
+    const double steps = std::trunc(wheelRest_);
+    wheelRest_ -= steps;
+    if (steps != 0)
+        PanBars(steps, layout);
+    event->accept();
+}
+
+void BarChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = NewContextMenu(this);
+    menu->addAction(QStringLiteral("Copy Image"), this, &BarChart::CopyImage);
+    menu->addAction(QStringLiteral("Copy Data"), this, &BarChart::CopyData);
+    menu->popup(event->globalPos());
 }
 
 void BarChart::changeEvent(QEvent* event)
@@ -319,9 +401,7 @@ bool BarChart::event(QEvent* event)
         return true;
     }
     const ChartBar& bar = series_.Bars()[*index];
-    const QString value = ValueText(bar.Bar, separators_);
-    QToolTip::showText(help->globalPos(), bar.Label.isEmpty() ? value : bar.Label + QStringLiteral(": ") + value,
-                       this);
+    QToolTip::showText(help->globalPos(), BarTipText(bar.Label, bar.Bar, separators_), this);
     return true;
 }
 

@@ -22,11 +22,15 @@ public:
     BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent = nullptr);
 
     // Appends a bar at the next position; AutomaticColor means the palette
-    // colour of that position. Zooming in stays as it is; the new bar shows
-    // once the zoom is undone if it lies outside the zoomed view.
+    // colour of that position. The new bar comes into view: the chart goes
+    // back to showing the newest bars, and a zoomed view slides over to it.
     void AddBar(double value, const QString& label, QRgb color = AutomaticColor);
-    // Removes every bar and undoes any zoom; on an empty chart, nothing.
+    // Removes every bar and undoes any zoom and panning; on an empty chart, nothing.
     void ClearBars();
+
+    // Pans by whole bars, negative towards the oldest; a zoomed view pans
+    // within the bars, an unzoomed one only when not all bars fit.
+    void PanBars(long steps);
 
     const std::vector<ChartBar>& Bars() const { return series_.Bars(); }
     const BarSeries& Series() const { return series_; }
@@ -38,8 +42,12 @@ public:
     // What a paint at the current size draws.
     ChartLayout CurrentLayout() const;
 
-    // What a screen reader reads: the number of bars and the visible ones.
+    // What a screen reader reads: the number of bars and the ones in view.
     QString Description() const;
+
+    // The right-click menu's two commands.
+    void CopyImage();
+    void CopyData();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,17 +57,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    void PanBars(double steps, const ChartLayout& layout);
     void ViewChanged();
 
     ChartSettings settings_;
     NumberSeparators separators_;
     ChartFonts fonts_;
     BarSeries series_;
+    PanState pan_;
     ZoomState zoom_;
+    double wheelRest_ = 0; // a wheel's or touchpad's turn short of a whole bar
     std::optional<QPoint> dragStart_;
     QPoint dragEnd_;
 };

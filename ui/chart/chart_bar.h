@@ -30,8 +30,8 @@ inline constexpr std::array<QRgb, 12> BarPalette{
 QRgb BarColor(const ChartBar& bar);
 
 // The bars of a chart's one series in the order they were added, with the
-// extremes the chart needs at every paint kept up to date as bars arrive:
-// a paint must cost what is visible, not what has been added.
+// extremes that the value axis needs at every paint kept up to date as bars
+// arrive: adding a bar costs the same however many there are.
 class BarSeries {
 public:
     void Add(double value, const QString& label, QRgb color = AutomaticColor);
@@ -46,29 +46,13 @@ public:
     double Smallest() const { return smallest_; }
     bool AnyLabel() const { return labelled_ > 0; }
 
-    // Index of the tallest (lowest) bar in [first, last), first < last, in
-    // O(log n): what a pixel column shows when many bars share it.
-    std::size_t TallestIn(std::size_t first, std::size_t last) const;
-    std::size_t LowestIn(std::size_t first, std::size_t last) const;
-
     // Heap bytes held for the bars themselves, labels' text excluded.
     std::size_t MemoryBytes() const;
 
 private:
-    // Level k holds, for each complete block of 16 * 2^k bars, the index of
-    // its extreme bar. Together the levels take an eighth of an index per bar.
-    using Pyramid = std::vector<std::vector<std::size_t>>;
-    template <typename Better>
-    std::size_t ExtremeIn(const Pyramid& pyramid, std::size_t first, std::size_t last,
-                          Better better) const;
-    template <typename Better>
-    void Extend(Pyramid& pyramid, Better better);
-
     std::vector<ChartBar> bars_;
     double largest_ = 0;
     double smallest_ = 0;
     bool anyFinite_ = false;
     std::size_t labelled_ = 0;
-    Pyramid tallest_;
-    Pyramid lowest_;
 };

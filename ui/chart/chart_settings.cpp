@@ -10,6 +10,7 @@ ChartSettings Chart1Settings()
     settings.ValueAxisLineVisible = false;
     settings.TickLength = 5;
     settings.ValueLabelMargins = {7, 6, 8, 0};
+    settings.DataValueHeader = QStringLiteral("Gb per 1 Hour");
     return settings;
 }
 
@@ -17,5 +18,6 @@ ChartSettings Chart2Settings()
 {
     ChartSettings settings;
     settings.AccessibleName = QStringLiteral("Chart: hours");
+    settings.DataValueHeader = QStringLiteral("Hours");
     return settings;
 }

@@ -33,7 +33,10 @@ struct ChartSettings {
     QRgb BackGrid = 0xFF302D2D;
 
     // Bars: a share of each bar's slot, faces away from the viewer darker.
+    // Fronts never get narrower than MinBarFront pixels: when the bars
+    // would, the chart shows the newest that fit and pans to the others.
     double BarWidthPercent = 70;
+    double MinBarFront = 8;
     int SideDarkness = 150; // QColor::darker() factors
     int TopDarkness = 122;
 
@@ -67,6 +70,14 @@ struct ChartSettings {
     QRgb LegendTextColor = 0xFF2C2323;
     double LegendFontSize = 11;
     double LegendMaxHeightPercent = 32; // of the chart's height
+
+    // Panning: bars per notch of a mouse wheel.
+    int BarsPerWheelNotch = 3;
+
+    // The header line of the bars copied as text: the column of the labels
+    // and the column of the values, tab-separated.
+    QString DataLabelHeader = QStringLiteral("Format");
+    QString DataValueHeader;
 
     // Rectangle zoom with the left mouse button.
     QRgb ZoomPen = 0xFFFFFFFF;

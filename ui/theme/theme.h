@@ -113,4 +113,17 @@ inline constexpr int ScrollBarHoverFadeMs = 100;
 inline constexpr QSize ScrollBarArrowSize{7, 6};
 inline const QColor ScrollBarArrow{0xFFFFFFFFu};
 
+// --- Pop-ups of the window's own: context menus and tooltips ---
+// They take the drop-down's frame and highlight, so everything that opens
+// over the window looks alike.
+inline const QColor PopupFill = DropDownFrameFill;
+inline const QColor PopupOutline = DropDownListOutline;
+inline const QColor PopupText = DropDownRowText;
+inline const QColor PopupHighlight = DropDownHighlight;
+inline const QColor PopupDisabledText{0xFF7A7A7Au};
+
+// --- The charts' scroll indicator: where the bars in view stand among all ---
+inline const QColor ChartScrollTrack = PanelOutline;
+inline const QColor ChartScrollThumb = ScrollBarPartFill;
+
 } // namespace Theme

@@ -8,6 +8,7 @@
 #include "core/calculations.h"
 #include "core/helper_unit.h"
 #include "ui/window/tab_control.h"
+#include "ui/window/result_copy.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
 #include "ui/window/window_definition.h"
@@ -119,6 +120,10 @@ void TMainCalculator::WireEvents()
         auto* label = Control<CalcLabel>(name);
         connect(label, &CalcLabel::Clicked, this, [this, label] { Urlclick(label); });
     }
+
+    // Each result label sits in its capsule.
+    for (CalcLabel* label : {lbl_1, lbl_2, lbl_12})
+        OfferResultCopy(*label->parentWidget(), *label);
 }
 
 void TMainCalculator::FormCreate(QObject*)

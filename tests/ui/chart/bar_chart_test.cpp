@@ -1,9 +1,18 @@
 #include "ui/chart/bar_chart.h"
 
+#include "ui/theme/theme.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +40,34 @@ protected:
             AddChartBar(chart, 10.0 + i, QStringLiteral("F%1").arg(i));
     }
 
+    // Returns whether the chart took the event.
+    bool Wheel(QPoint pixels, QPoint angle, Qt::KeyboardModifiers modifiers = {})
+    {
+        const QPointF at(300, 200);
+        QWheelEvent wheel(at, chart.mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&chart, &wheel);
+        return wheel.isAccepted();
+    }
+
+    QMenu* OpenContextMenu()
+    {
+        const QPoint at(300, 200);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart.mapToGlobal(at));
+        QApplication::sendEvent(&chart, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
     BarChart chart{Chart1Settings(), NumberSeparators{}};
 };
+
+QWidget* ToolTipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
 
 bool SameView(const ChartView& a, const ChartView& b)
 {
@@ -64,7 +99,7 @@ TEST_F(BarChartTest, AddAppendsAtTheNextPositionAndClearStartsOver)
 
     ClearChartBars(chart);
     EXPECT_TRUE(chart.Bars().empty());
-    EXPECT_TRUE(chart.CurrentLayout().Legend.empty());
+    EXPECT_TRUE(chart.CurrentLayout().Legend.Rows.empty());
     AddChartBar(chart, 5, QStringLiteral("PAL DV"));
     ASSERT_EQ(chart.Bars().size(), 1u);
     EXPECT_EQ(chart.Bars()[0].X, 0.0);
@@ -79,7 +114,7 @@ TEST_F(BarChartTest, ClearingAnEmptyChartChangesNothing)
     EXPECT_TRUE(chart.Bars().empty());
     EXPECT_FALSE(chart.IsZoomed());
     EXPECT_EQ(chart.accessibleDescription(), description);
-    EXPECT_EQ(chart.CurrentLayout().Mapping.Plot, before.Mapping.Plot);
+    EXPECT_EQ(chart.CurrentLayout().Frame->Mapping.Plot, before.Frame->Mapping.Plot);
 }
 
 TEST_F(BarChartTest, LeftDragZoomsOnlyPastSixteenPixelsAndLeftwardsUndoes)
@@ -92,15 +127,20 @@ TEST_F(BarChartTest, LeftDragZoomsOnlyPastSixteenPixelsAndLeftwardsUndoes)
     Drag({500, 300}, {484, 100}); // 16 leftwards
     EXPECT_FALSE(chart.IsZoomed());
 
-    const ChartMapping mapping = chart.CurrentLayout().Mapping;
+    const ChartMapping mapping = chart.CurrentLayout().Frame->Mapping;
     Drag({200, 100}, {217, 117});
     ASSERT_TRUE(chart.IsZoomed());
     EXPECT_TRUE(SameView(chart.View(), mapping.ViewOf(QRectF(200, 100, 17, 17))));
     const ChartView zoomed = chart.View();
 
-    // Adding keeps the zoom; a second zoom narrows it further.
+    // Adding keeps the zoom but slides it over to the new bar; a second zoom
+    // narrows it further.
     AddChartBar(chart, 99, QStringLiteral("late"));
-    EXPECT_TRUE(SameView(chart.View(), zoomed));
+    const ChartView slid = chart.View();
+    EXPECT_TRUE(chart.IsZoomed());
+    EXPECT_NEAR(slid.X.Max - slid.X.Min, zoomed.X.Max - zoomed.X.Min, 1e-9);
+    EXPECT_EQ(slid.X.Max, 10.5);
+    EXPECT_EQ(slid.Y.Max, zoomed.Y.Max);
     Drag({250, 120}, {450, 300});
     EXPECT_LT(chart.View().X.Max - chart.View().X.Min, zoomed.X.Max - zoomed.X.Min);
 
@@ -164,7 +204,101 @@ TEST(BarChartSeparators, GermanSettingsGroupWithPoints)
     chart.resize(757, 429);
     AddChartBar(chart, 77399.8515625, QString());
     const ChartLayout layout = chart.CurrentLayout();
-    EXPECT_EQ(layout.Legend.at(0).Value.Text, "77.399,852");
+    EXPECT_EQ(layout.Legend.Rows.at(0).Value.Text, "77.399,852");
     EXPECT_EQ(layout.Marks.at(0).Box.Text, "77.399,852");
     EXPECT_EQ(chart.accessibleName(), "Chart: hours");
+}
+
+TEST_F(BarChartTest, WheelAndTouchpadPanAndTheNextBarComesIntoView)
+{
+    AddBars(200);
+    const std::size_t fit = chart.CurrentLayout().Fit;
+    ASSERT_LT(fit, 200u);
+    const double slot = [&] {
+        const ChartMapping map = chart.CurrentLayout().Frame->Mapping;
+        return map.Plot.width() / (map.View.X.Max - map.View.X.Min);
+    }();
+    struct Step {
+        QPoint Pixels, Angle;
+        Qt::KeyboardModifiers Modifiers;
+        std::size_t First; // of the window afterwards
+    };
+    const std::size_t newest = 200 - fit;
+    const std::vector<Step> steps{
+        {{}, {0, 120}, {}, newest - 3},                  // wheel away: older bars
+        {{}, {0, 240}, Qt::ShiftModifier, newest - 9},   // Shift+wheel alike
+        {{}, {-120, 0}, {}, newest - 6},                 // tilting right: newer
+        {{}, {0, 20}, {}, newest - 6},                   // a sixth of a notch: half a bar, not yet
+        {{}, {0, 20}, {}, newest - 7},                   // now a whole one
+        {QPoint(static_cast<int>(slot * 2.5), 0), {0, 0}, {}, newest - 9}, // touchpad: by its pixels
+        {{}, {0, -120 * 100}, {}, newest},               // back at the newest, and no further
+        {{}, {0, 120 * 1000}, {}, 0}};                   // the oldest, and no further
+    for (const Step& step : steps) {
+        EXPECT_TRUE(Wheel(step.Pixels, step.Angle, step.Modifiers));
+        EXPECT_EQ(chart.CurrentLayout().Shown.First, step.First) << step.Angle.x() << "," << step.Angle.y();
+    }
+    AddChartBar(chart, 12, QStringLiteral("NTSC DV"));
+    EXPECT_EQ(chart.CurrentLayout().Shown.Last, 201u);
+}
+
+TEST_F(BarChartTest, WheelIsLeftToTheWindowWhenAllBarsFit)
+{
+    AddBars(5);
+    EXPECT_FALSE(Wheel({}, {0, 120}));
+    EXPECT_EQ(chart.CurrentLayout().Shown.First, 0u);
+}
+
+TEST_F(BarChartTest, HoveringABarShowsItInATooltipInTheWindowsColours)
+{
+    AddChartBar(chart, 46.31999969482422, QStringLiteral("DVCPRO HD"));
+    AddChartBar(chart, 7.875, QStringLiteral("XDCAM 1080 VBR 17.5 "));
+    const QPoint over = chart.CurrentLayout().Boxes[1].Front.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, over, chart.mapToGlobal(over));
+    QApplication::sendEvent(&chart, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "XDCAM 1080 VBR 17.5: 7.875");
+    QWidget* tip = ToolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    const QImage picture = tip->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(0, picture.height() / 2)), Theme::PopupOutline);
+    EXPECT_EQ(QColor(picture.pixel(1, picture.height() / 2)), Theme::PopupFill);
+    QToolTip::hideText();
+}
+
+TEST_F(BarChartTest, RightClickOffersCopyImageAndCopyData)
+{
+    AddChartBar(chart, 0.44999998807907104, QStringLiteral("CUSTOM"));
+    AddChartBar(chart, 45, QStringLiteral("DVCPRO HD"));
+    QMenu* menu = OpenContextMenu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Copy Image");
+    EXPECT_EQ(actions[1]->text(), "Copy Data");
+    const QImage look = menu->grab().toImage();
+    const double menuRatio = look.devicePixelRatio();
+    EXPECT_EQ(QColor(look.pixel(look.width() / 2, 0)), Theme::PopupOutline);
+    EXPECT_EQ(QColor(look.pixel(look.width() / 2, qRound(2 * menuRatio))), Theme::PopupFill);
+
+    actions[1]->trigger();
+    menu->close();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), "Format\tGb per 1 Hour\nCUSTOM\t0.45\nDVCPRO HD\t45\n");
+    EXPECT_EQ(data->data("text/plain"), QByteArray("Format\tGb per 1 Hour\nCUSTOM\t0.45\nDVCPRO HD\t45\n"));
+
+    menu = OpenContextMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->actions()[0]->trigger();
+    menu->close();
+    const QByteArray png = QApplication::clipboard()->mimeData()->data("image/png");
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const QImage image = QImage::fromData(png, "PNG");
+    // As drawn, at the screen's pixel ratio.
+    const double ratio = chart.devicePixelRatioF();
+    EXPECT_EQ(image.size(), QSize(qRound(757 * ratio), qRound(429 * ratio)));
+    const QImage drawn = chart.grab().toImage().convertToFormat(image.format());
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), drawn.pixel(drawn.width() / 2, drawn.height() / 2));
+    const QPoint bar = (chart.CurrentLayout().Boxes[1].Front.center() * ratio).toPoint();
+    EXPECT_EQ(image.pixel(bar), 0xFF86CD4Du);
 }

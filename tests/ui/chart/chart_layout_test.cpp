@@ -27,10 +27,16 @@ BarSeries MakeSeries(const std::vector<std::pair<double, QString>>& bars)
 
 ChartLayout Layout(const BarSeries& series, const ZoomState& zoom = {},
                    const NumberSeparators& separators = {},
-                   const ChartSettings& settings = Chart1Settings(), QSize size = DesignSize)
+                   const ChartSettings& settings = Chart1Settings(), QSize size = DesignSize,
+                   const PanState& pan = {})
 {
     const ChartFonts fonts = MakeChartFonts(settings, QApplication::font().family());
-    return LayoutChart(series, size, fonts, settings, zoom, separators);
+    return LayoutChart(series, size, fonts, settings, pan, zoom, separators);
+}
+
+const QRectF& PlotOf(const ChartLayout& layout)
+{
+    return layout.Frame->Mapping.Plot;
 }
 
 bool Overlap(const QRectF& a, const QRectF& b)
@@ -71,39 +77,15 @@ TEST(ChartPalette, ColourFollowsThePositionUnlessTheBarHasItsOwn)
     EXPECT_EQ(BarColor(series.Bars()[1]), 0xFF102030u);
 }
 
-TEST(BarSeries, KeepsExtremesOfEveryRangeAsBarsArrive)
+TEST(BarSeries, KeepsTheExtremesOfTheDrawableValues)
 {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> values(-50.0, 1000.0);
+    // Values that cannot be drawn must neither win nor poison the extremes.
     BarSeries series;
-    std::vector<double> added;
-    for (int i = 0; i < 1000; ++i) {
-        // Some values cannot be drawn; they must count as 0, not win or poison.
-        const double value = i % 97 == 5 ? std::numeric_limits<double>::quiet_NaN()
-                           : i % 101 == 7 ? std::numeric_limits<double>::infinity()
-                                          : values(random);
+    for (const double value : {5.0, std::numeric_limits<double>::quiet_NaN(), -3.0,
+                               std::numeric_limits<double>::infinity(), 12.5})
         series.Add(value, {});
-        added.push_back(std::isfinite(value) ? value : 0.0);
-    }
-    EXPECT_EQ(series.Largest(), *std::max_element(added.begin(), added.end()));
-    EXPECT_EQ(series.Smallest(), *std::min_element(added.begin(), added.end()));
-
-    std::uniform_int_distribution<std::size_t> index(0, added.size() - 1);
-    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, 1000}, {0, 1}, {999, 1000}, {15, 17}, {16, 48}, {3, 512}};
-    for (int k = 0; k < 300; ++k) {
-        const std::size_t a = index(random), b = index(random);
-        ranges.emplace_back(std::min(a, b), std::max(a, b) + 1);
-    }
-    for (const auto& [first, last] : ranges) {
-        const auto begin = added.begin() + static_cast<std::ptrdiff_t>(first);
-        const auto end = added.begin() + static_cast<std::ptrdiff_t>(last);
-        const std::size_t tallest = series.TallestIn(first, last);
-        const std::size_t lowest = series.LowestIn(first, last);
-        ASSERT_TRUE(tallest >= first && tallest < last);
-        ASSERT_TRUE(lowest >= first && lowest < last);
-        EXPECT_EQ(added[tallest], *std::max_element(begin, end)) << first << ".." << last;
-        EXPECT_EQ(added[lowest], *std::min_element(begin, end)) << first << ".." << last;
-    }
+    EXPECT_EQ(series.Largest(), 12.5);
+    EXPECT_EQ(series.Smallest(), -3.0);
 
     series.Clear();
     EXPECT_TRUE(series.Empty());
@@ -120,12 +102,11 @@ TEST(ChartLayout, BarsStandLeftToRightInInsertionOrderInsideThePlot)
     for (int i = 0; i < 12; ++i)
         input.emplace_back(5.0 + (i * 7) % 12, QStringLiteral("F%1").arg(i));
     const ChartLayout layout = Layout(MakeSeries(input));
-    const QRectF plot = layout.Mapping.Plot;
+    const QRectF plot = PlotOf(layout);
 
     ASSERT_EQ(layout.Boxes.size(), 12u);
-    EXPECT_FALSE(layout.Merged);
-    EXPECT_GT(layout.Depth.x(), 0);
-    EXPECT_EQ(layout.Depth.y(), -layout.Depth.x());
+    EXPECT_GT(layout.Frame->Depth.x(), 0);
+    EXPECT_EQ(layout.Frame->Depth.y(), -layout.Frame->Depth.x());
     double previousRight = plot.left();
     for (std::size_t i = 0; i < 12; ++i) {
         const BarBox& box = layout.Boxes[i];
@@ -165,8 +146,8 @@ TEST(ChartLayout, MarksStandTwentyPixelsAboveTheirBarAndShowLabelOrValue)
         EXPECT_EQ(mark.Index, i);
         EXPECT_EQ(mark.Box.Text, texts[static_cast<int>(i)]);
         // The anchor is the middle of the bar's top face.
-        EXPECT_NEAR(mark.Anchor.x(), box.Front.center().x() + layout.Depth.x() / 2, 1.0);
-        EXPECT_EQ(mark.Anchor.y(), box.Front.top() + layout.Depth.y() / 2);
+        EXPECT_NEAR(mark.Anchor.x(), box.Front.center().x() + layout.Frame->Depth.x() / 2, 1.0);
+        EXPECT_EQ(mark.Anchor.y(), box.Front.top() + layout.Frame->Depth.y() / 2);
         EXPECT_EQ(mark.Box.Rect.bottom(), mark.Anchor.y() - 20);
         EXPECT_EQ(mark.Connector.p1(), mark.Anchor);
         EXPECT_EQ(mark.Connector.p2(), QPointF(mark.Anchor.x(), mark.Box.Rect.bottom()));
@@ -188,26 +169,26 @@ TEST(ChartLayout, ValueAxisRunsFromZeroToTheLargestBar)
         const double largest = *std::max_element(values.begin(), values.end());
         const double top = largest > 0 ? largest : 1.0; // an all-zero chart still needs a scale
         SCOPED_TRACE(largest);
-        EXPECT_EQ(layout.Mapping.View.Y.Min, 0.0);
-        EXPECT_EQ(layout.Mapping.View.Y.Max, top);
+        EXPECT_EQ(layout.View.Y.Min, 0.0);
+        EXPECT_EQ(layout.View.Y.Max, top);
         ASSERT_EQ(layout.Boxes.size(), values.size()); // the tiniest bar still stands
-        ASSERT_GE(layout.Ticks.size(), 1u);
-        EXPECT_EQ(layout.Ticks.front().Value, 0.0);
-        EXPECT_EQ(layout.Ticks.front().Tick.y1(), layout.Mapping.Plot.bottom());
-        EXPECT_LE(layout.Ticks.back().Value, top * (1 + 1e-12));
-        const double step = layout.Ticks.size() > 1 ? layout.Ticks[1].Value - layout.Ticks[0].Value : 0.001;
-        EXPECT_GT(layout.Ticks.back().Value + step, top);
-        for (std::size_t k = 0; k < layout.Ticks.size(); ++k) {
-            EXPECT_EQ(layout.Ticks[k].Label.Text, ValueText(layout.Ticks[k].Value, {}));
+        ASSERT_GE(layout.Frame->Ticks.size(), 1u);
+        EXPECT_EQ(layout.Frame->Ticks.front().Value, 0.0);
+        EXPECT_EQ(layout.Frame->Ticks.front().Tick.y1(), PlotOf(layout).bottom());
+        EXPECT_LE(layout.Frame->Ticks.back().Value, top * (1 + 1e-12));
+        const double step = layout.Frame->Ticks.size() > 1 ? layout.Frame->Ticks[1].Value - layout.Frame->Ticks[0].Value : 0.001;
+        EXPECT_GT(layout.Frame->Ticks.back().Value + step, top);
+        for (std::size_t k = 0; k < layout.Frame->Ticks.size(); ++k) {
+            EXPECT_EQ(layout.Frame->Ticks[k].Label.Text, ValueText(layout.Frame->Ticks[k].Value, {}));
             if (k > 0) {
-                EXPECT_NEAR(layout.Ticks[k].Value - layout.Ticks[k - 1].Value, step, step * 1e-9);
-                EXPECT_FALSE(Overlap(layout.Ticks[k].Label.Rect, layout.Ticks[k - 1].Label.Rect));
+                EXPECT_NEAR(layout.Frame->Ticks[k].Value - layout.Frame->Ticks[k - 1].Value, step, step * 1e-9);
+                EXPECT_FALSE(Overlap(layout.Frame->Ticks[k].Label.Rect, layout.Frame->Ticks[k - 1].Label.Rect));
             }
         }
         if (largest > 0) {
             const auto highest = std::min_element(layout.Boxes.begin(), layout.Boxes.end(),
                 [](const BarBox& a, const BarBox& b) { return a.Front.top() < b.Front.top(); });
-            EXPECT_EQ(highest->Front.top(), layout.Mapping.Plot.top());
+            EXPECT_EQ(highest->Front.top(), PlotOf(layout).top());
         }
     }
 }
@@ -229,8 +210,8 @@ TEST(ChartLayout, LabelAxisShowsLabelsOrElseTheBarPositions)
         QStringList texts;
         for (const BarLabel& label : layout.Labels) {
             texts << label.Text.Text;
-            EXPECT_GT(label.Text.Rect.top(), layout.Mapping.Plot.bottom());
-            EXPECT_LT(label.Text.Rect.bottom(), layout.LegendBox.top());
+            EXPECT_GT(label.Text.Rect.top(), PlotOf(layout).bottom());
+            EXPECT_LT(label.Text.Rect.bottom(), layout.Legend.Box.top());
             EXPECT_NEAR(label.Text.Rect.center().x(), layout.Boxes[label.Index].Front.center().x(), 1.0);
         }
         EXPECT_EQ(texts, c.Texts);
@@ -244,22 +225,22 @@ TEST(ChartLayout, LegendListsEveryBarInOrderWithValueAndLabel)
         {77399.8515625, "HDV"},   {2275555.5, "XDCAM 1080 CBR 25 "}, {4551111, ""}};
     const QStringList values{"11.25", "9.195", "0.45", "77,399.852", "2,275,555.5", "4,551,111"};
     const ChartLayout layout = Layout(MakeSeries(input));
-    ASSERT_EQ(layout.Legend.size(), input.size());
-    EXPECT_FALSE(layout.LegendMore);
-    EXPECT_GT(layout.LegendBox.top(), layout.Mapping.Plot.bottom());
-    EXPECT_LE(layout.LegendBox.bottom(), layout.Bounds.bottom());
+    ASSERT_EQ(layout.Legend.Rows.size(), input.size());
+    EXPECT_FALSE(layout.Legend.Note);
+    EXPECT_GT(layout.Legend.Box.top(), PlotOf(layout).bottom());
+    EXPECT_LE(layout.Legend.Box.bottom(), layout.Bounds.bottom());
     for (std::size_t i = 0; i < input.size(); ++i) {
-        const LegendRow& row = layout.Legend[i];
+        const LegendRow& row = layout.Legend.Rows[i];
         EXPECT_EQ(row.Index, i);
         EXPECT_EQ(row.Color, BarPalette[i]);
         EXPECT_EQ(row.Value.Text, values[static_cast<int>(i)]);
         EXPECT_EQ(row.Label.Text, input[i].second);
-        EXPECT_TRUE(layout.LegendBox.contains(row.Swatch));
+        EXPECT_TRUE(layout.Legend.Box.contains(row.Swatch));
         EXPECT_LT(row.Swatch.right(), row.Value.Rect.left());
         EXPECT_LT(row.Value.Rect.right(), row.Label.Rect.left());
         if (i > 0) {
             // Reading order: along a line, then down to the next one.
-            const QRectF before = layout.Legend[i - 1].Swatch;
+            const QRectF before = layout.Legend.Rows[i - 1].Swatch;
             EXPECT_TRUE(row.Swatch.top() > before.top()
                         || (row.Swatch.top() == before.top() && row.Swatch.left() > before.right()));
         }
@@ -270,11 +251,11 @@ TEST(ChartLayout, NumbersUseTheUsersSeparators)
 {
     const NumberSeparators german{",", "."};
     const ChartLayout layout = Layout(MakeSeries({{77399.8515625, ""}, {2275555.5, "X"}}), {}, german);
-    EXPECT_EQ(layout.Legend[0].Value.Text, "77.399,852");
-    EXPECT_EQ(layout.Legend[1].Value.Text, "2.275.555,5");
+    EXPECT_EQ(layout.Legend.Rows[0].Value.Text, "77.399,852");
+    EXPECT_EQ(layout.Legend.Rows[1].Value.Text, "2.275.555,5");
     EXPECT_EQ(layout.Marks[0].Box.Text, "77.399,852");
     bool grouped = false;
-    for (const AxisTick& tick : layout.Ticks) {
+    for (const AxisTick& tick : layout.Frame->Ticks) {
         EXPECT_EQ(tick.Label.Text, QString::fromStdString(FormatValueText(tick.Value, ",", ".")));
         grouped = grouped || tick.Label.Text.contains('.');
     }
@@ -289,9 +270,9 @@ TEST(ChartLayout, ZoomedViewShowsOnlyTheBarsInsideIt)
     ZoomState zoom;
     zoom.View = ChartView{{2.6, 5.4}, {20, 45}};
     const ChartLayout layout = Layout(MakeSeries(input), zoom);
-    const QRectF plot = layout.Mapping.Plot;
-    EXPECT_EQ(layout.FirstVisible, 3u);
-    EXPECT_EQ(layout.LastVisible, 6u);
+    const QRectF plot = PlotOf(layout);
+    EXPECT_EQ(layout.Shown.First, 3u);
+    EXPECT_EQ(layout.Shown.Last, 6u);
     ASSERT_EQ(layout.Boxes.size(), 3u);
     for (const BarBox& box : layout.Boxes) {
         EXPECT_GE(box.Front.left(), plot.left());
@@ -304,52 +285,8 @@ TEST(ChartLayout, ZoomedViewShowsOnlyTheBarsInsideIt)
     // Bars cut at the top have no mark: it would float off the chart.
     ASSERT_EQ(layout.Marks.size(), 1u);
     EXPECT_EQ(layout.Marks[0].Index, 3u);
-    for (const AxisTick& tick : layout.Ticks)
+    for (const AxisTick& tick : layout.Frame->Ticks)
         EXPECT_TRUE(tick.Value >= 20 && tick.Value <= 45) << tick.Value;
-}
-
-TEST(ChartLayout, VeryManyBarsAreMergedAndThinnedToWhatFits)
-{
-    BarSeries series;
-    std::vector<double> values;
-    for (int i = 0; i < 100000; ++i) {
-        values.push_back(static_cast<double>((i * 7919) % 1000) + (i == 61234 ? 5000 : 0));
-        series.Add(values.back(), QString());
-    }
-    const ChartLayout layout = Layout(series);
-    const QRectF plot = layout.Mapping.Plot;
-    EXPECT_TRUE(layout.Merged);
-    EXPECT_LE(static_cast<double>(layout.Boxes.size()), plot.width());
-    std::size_t covered = 0;
-    for (const BarBox& box : layout.Boxes) {
-        EXPECT_EQ(box.Front.width(), 1.0);
-        const auto begin = values.begin() + static_cast<std::ptrdiff_t>(box.First);
-        const auto end = values.begin() + static_cast<std::ptrdiff_t>(box.Last);
-        EXPECT_EQ(values[box.Index], *std::max_element(begin, end));
-        covered += box.Last - box.First;
-    }
-    EXPECT_EQ(covered, values.size());
-    // The single outlier decides its column's height and reaches the top.
-    EXPECT_TRUE(std::any_of(layout.Boxes.begin(), layout.Boxes.end(), [&](const BarBox& box) {
-        return box.Index == 61234 && box.Front.top() == plot.top();
-    }));
-
-    for (std::size_t i = 1; i < layout.Marks.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(Overlap(layout.Marks[i].Box.Rect, layout.Marks[j].Box.Rect));
-    for (const BarMark& mark : layout.Marks)
-        EXPECT_TRUE(layout.Bounds.contains(mark.Box.Rect));
-    ASSERT_GE(layout.Labels.size(), 2u);
-    EXPECT_TRUE(layout.LabelsArePositions);
-    for (std::size_t i = 1; i < layout.Labels.size(); ++i)
-        EXPECT_LT(layout.Labels[i - 1].Text.Rect.right(), layout.Labels[i].Text.Rect.left());
-
-    ASSERT_TRUE(layout.LegendMore);
-    EXPECT_GT(layout.Legend.size(), 0u);
-    EXPECT_EQ(layout.LegendMore->Text,
-              QStringLiteral("\u2026 and %1 more").arg(ValueText(static_cast<double>(100000 - layout.Legend.size()), {})));
-    EXPECT_TRUE(layout.LegendBox.contains(layout.LegendMore->Rect));
-    EXPECT_LE(layout.LegendBox.height(), DesignSize.height() * 0.32);
 }
 
 TEST(ChartLayout, TheTwoChartsDifferOnlyInTheirSettings)
@@ -358,18 +295,18 @@ TEST(ChartLayout, TheTwoChartsDifferOnlyInTheirSettings)
     const ChartLayout first = Layout(series, {}, {}, Chart1Settings());
     const ChartLayout second = Layout(series, {}, {}, Chart2Settings());
 
-    ASSERT_TRUE(first.Title);
-    EXPECT_EQ(first.Title->Text, "Gb per 1 Hour");
-    EXPECT_EQ(first.Title->Center.x(), 8 + 24 / 2); // in the middle of its 24 pixels
-    EXPECT_FALSE(first.AxisLine);
-    EXPECT_EQ(first.Ticks[0].Tick.length(), 5);
+    ASSERT_TRUE(first.Frame->Title);
+    EXPECT_EQ(first.Frame->Title->Text, "Gb per 1 Hour");
+    EXPECT_EQ(first.Frame->Title->Center.x(), 8 + 24 / 2); // in the middle of its 24 pixels
+    EXPECT_FALSE(first.Frame->AxisLine);
+    EXPECT_EQ(first.Frame->Ticks[0].Tick.length(), 5);
 
-    EXPECT_FALSE(second.Title);
-    ASSERT_TRUE(second.AxisLine);
-    EXPECT_EQ(second.AxisLine->x1(), second.Mapping.Plot.left());
-    EXPECT_EQ(second.Ticks[0].Tick.length(), 4);
+    EXPECT_FALSE(second.Frame->Title);
+    ASSERT_TRUE(second.Frame->AxisLine);
+    EXPECT_EQ(second.Frame->AxisLine->x1(), PlotOf(second).left());
+    EXPECT_EQ(second.Frame->Ticks[0].Tick.length(), 4);
     // Without the title's 24 pixels the plot starts further left.
-    EXPECT_LT(second.Mapping.Plot.left(), first.Mapping.Plot.left());
+    EXPECT_LT(PlotOf(second).left(), PlotOf(first).left());
 }
 
 TEST(ChartLayout, SmallSizesNeverPutAnythingOutsideTheChart)
@@ -382,8 +319,8 @@ TEST(ChartLayout, SmallSizesNeverPutAnythingOutsideTheChart)
             EXPECT_TRUE(bounds.contains(box.Top.boundingRect())) << size.width() << "x" << size.height();
         for (const BarMark& mark : layout.Marks)
             EXPECT_TRUE(bounds.contains(mark.Box.Rect)) << size.width() << "x" << size.height();
-        if (!layout.LegendBox.isEmpty()) {
-            EXPECT_TRUE(bounds.contains(layout.LegendBox)) << size.width() << "x" << size.height();
+        if (!layout.Legend.Box.isEmpty()) {
+            EXPECT_TRUE(bounds.contains(layout.Legend.Box)) << size.width() << "x" << size.height();
         }
     }
 }
@@ -391,15 +328,14 @@ TEST(ChartLayout, SmallSizesNeverPutAnythingOutsideTheChart)
 TEST(ChartDescription, NamesTheCountAndTheVisibleBars)
 {
     const BarSeries three = MakeSeries({{0.44999998807907104, "CUSTOM"}, {77399.8515625, ""}, {11.25, "NTSC DV"}});
-    EXPECT_EQ(DescribeChart(three, AutomaticView(three), {}),
-              "3 bars. CUSTOM, 0.45; Bar 1, 77,399.852; NTSC DV, 11.25.");
-    EXPECT_EQ(DescribeChart(BarSeries(), AutomaticView(BarSeries()), {}), "No bars.");
-    EXPECT_EQ(DescribeChart(three, ChartView{{1.5, 2.5}, {0, 1}}, {}), "3 bars. 1 in view. NTSC DV, 11.25.");
+    EXPECT_EQ(DescribeChart(three, {0, 3}, {}), "3 bars. CUSTOM, 0.45; Bar 1, 77,399.852; NTSC DV, 11.25.");
+    EXPECT_EQ(DescribeChart(BarSeries(), {0, 0}, {}), "No bars.");
+    EXPECT_EQ(DescribeChart(three, {2, 3}, {}), "3 bars. 1 in view. NTSC DV, 11.25.");
 
     BarSeries many;
     for (int i = 0; i < 2000; ++i)
         many.Add(i, QString());
-    const QString text = DescribeChart(many, AutomaticView(many), {}, 2);
+    const QString text = DescribeChart(many, {0, 2000}, {}, 2);
     EXPECT_EQ(text, "2,000 bars. The last 2: Bar 1,998, 1,998; Bar 1,999, 1,999.");
 }
 

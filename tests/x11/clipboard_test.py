@@ -1,0 +1,44 @@
+"""Results leave the program through the real X clipboard: the chart's
+right-click menu copies its bars as text and its picture as PNG, a result
+capsule's menu copies the result text; xclip reads them as another program
+would, while the program keeps the selection."""
+import struct
+import sys
+
+from desktop import App, clipboard, extents, need, settle
+
+need("xclip")
+
+with App(sys.argv[1]) as app:
+    calculate = app.named("push button", "Calculate")
+    for _ in range(2):
+        app.click_on(calculate)
+    chart = app.named("chart", "Chart: Gb per 1 Hour")
+
+    # The menu opens with nothing chosen: Down reaches its first command.
+    app.click_on(chart, button=3)
+    app.key("Down", "Down", "Return")
+    targets = clipboard("TARGETS").decode().split()
+    assert "text/plain" in targets or "UTF8_STRING" in targets, targets
+    text = clipboard("UTF8_STRING").decode("utf-8")
+    assert text == "Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n", repr(text)
+
+    app.click_on(chart, button=3)
+    app.key("Down", "Return")
+    targets = clipboard("TARGETS").decode().split()
+    assert "image/png" in targets, targets
+    png = clipboard("image/png")
+    assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
+    width, height = struct.unpack(">II", png[16:24])
+    _, _, chart_width, chart_height = extents(chart)
+    assert (width, height) == (chart_width, chart_height), (width, height, chart_width, chart_height)
+    print("chart picture %d x %d" % (width, height))
+
+    rate = app.find(lambda a: a.getRoleName() == "label" and a.name.endswith(" Gb/Hour "))
+    assert rate is not None, "no result label"
+    app.click_on(rate, button=3)
+    app.key("Down", "Return")
+    copied = clipboard("UTF8_STRING").decode("utf-8")
+    assert copied == rate.name, (copied, rate.name)
+    settle()
+print("OK")

@@ -1,0 +1,73 @@
+#include "ui/chart/chart_labels.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double LabelSpacing = 10; // the least room between two bar labels
+
+std::size_t NiceStride(std::size_t least)
+{
+    std::size_t power = 1;
+    for (;;) {
+        for (const std::size_t multiple : {1u, 2u, 5u})
+            if (multiple * power >= least)
+                return multiple * power;
+        if (power > std::numeric_limits<std::size_t>::max() / 100)
+            return least;
+        power *= 10;
+    }
+}
+
+} // namespace
+
+std::vector<BarLabel> LayoutBarLabels(const BarSeries& series, const BarWindow& window, const ChartMapping& map,
+                                      double top, const QRectF& bounds, const ChartFonts& fonts,
+                                      const NumberSeparators& separators)
+{
+    std::vector<BarLabel> labels;
+    if (window.Size() == 0)
+        return labels;
+    const auto& bars = series.Bars();
+    const QFontMetricsF metrics(fonts.BarLabels);
+    const bool positions = !series.AnyLabel();
+    const double slot = map.Plot.width() / (map.View.X.Max - map.View.X.Min);
+    const double height = LineHeight(metrics);
+    // Numbers are never cut; labels are cut to their bars' share of the
+    // width, but not below a few letters.
+    std::size_t stride = 1;
+    double widest = map.Plot.width();
+    if (positions) {
+        const double number = TextWidth(metrics, ValueText(static_cast<double>(window.Last - 1), separators));
+        stride = NiceStride(static_cast<std::size_t>(std::max(1.0, std::ceil((number + LabelSpacing) / slot))));
+    } else {
+        const double narrowest = TextWidth(metrics, QStringLiteral("MMM\u2026"));
+        stride = static_cast<std::size_t>(std::max(1.0, std::ceil((narrowest + LabelSpacing) / slot)));
+        widest = std::min(widest, std::max(static_cast<double>(stride) * slot - LabelSpacing, narrowest));
+    }
+    const QRectF inside = bounds.adjusted(2, 0, -2, 0);
+    double lastRight = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = (window.First + stride - 1) / stride * stride; i < window.Last; i += stride) {
+        const double centre = map.XToPixel(bars[i].X);
+        if (centre < map.Plot.left() || centre > map.Plot.right())
+            continue;
+        const QString name = positions ? ValueText(bars[i].X, separators) : bars[i].Label;
+        if (name.isEmpty())
+            continue;
+        const auto [text, width] = Fitted(metrics, name, widest);
+        QRectF rect(std::round(centre - width / 2), top, width, height);
+        if (rect.left() < inside.left())
+            rect.moveLeft(inside.left());
+        if (rect.right() > inside.right())
+            rect.moveRight(inside.right());
+        if (rect.left() < lastRight + LabelSpacing)
+            continue;
+        lastRight = rect.right();
+        labels.push_back(BarLabel{i, ChartText{rect, text, Qt::AlignCenter}});
+    }
+    return labels;
+}

@@ -1,0 +1,126 @@
+#include "ui/chart/chart_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Clamps a position to [0, count] before it becomes an index.
+std::size_t ToIndex(double position, std::size_t count)
+{
+    if (!(position > 0))
+        return 0;
+    if (position >= static_cast<double>(count))
+        return count;
+    return static_cast<std::size_t>(position);
+}
+
+} // namespace
+
+std::size_t BarsThatFit(double plotWidth, const ChartSettings& settings)
+{
+    const double slot = settings.MinBarFront * 100.0 / settings.BarWidthPercent;
+    if (!(plotWidth > slot))
+        return 1;
+    return static_cast<std::size_t>(std::floor(plotWidth / slot));
+}
+
+BarWindow PanWindow(std::size_t count, std::size_t fit, const PanState& pan)
+{
+    if (count <= fit)
+        return {0, count};
+    const std::size_t newest = count - fit;
+    const std::size_t first = std::min(pan.First.value_or(newest), newest);
+    return {first, first + fit};
+}
+
+PanState PanBy(const PanState& pan, std::size_t count, std::size_t fit, long steps)
+{
+    if (count <= fit)
+        return {};
+    const auto newest = static_cast<long>(count - fit);
+    const long from = pan.First ? std::min(static_cast<long>(*pan.First), newest) : newest;
+    const long to = std::clamp(from + steps, 0L, newest);
+    if (to == newest)
+        return {};
+    return {static_cast<std::size_t>(to)};
+}
+
+ChartView AutomaticView(const BarSeries& series, const BarWindow& window)
+{
+    ChartView view;
+    const double first = static_cast<double>(window.First);
+    view.X = {first - 0.5, first + static_cast<double>(std::max<std::size_t>(window.Size(), 1)) - 0.5};
+    view.Y = {std::min(0.0, series.Smallest()), std::max(0.0, series.Largest())};
+    if (!(view.Y.Max > view.Y.Min))
+        view.Y.Max = view.Y.Min + 1;
+    return view;
+}
+
+BarWindow BarsInView(const ChartView& view, std::size_t count, const ChartSettings& settings)
+{
+    const double half = settings.BarWidthPercent / 200.0;
+    const std::size_t first = ToIndex(std::floor(view.X.Min - half) + 1, count);
+    const std::size_t last = ToIndex(std::ceil(view.X.Max + half), count);
+    return {first, std::max(first, last)};
+}
+
+ChartView ShiftView(const ChartView& view, std::size_t count, double steps)
+{
+    const double width = view.X.Max - view.X.Min;
+    const double lowest = -0.5;
+    const double highest = std::max(lowest + width, static_cast<double>(count) - 0.5);
+    ChartView shifted = view;
+    shifted.X.Min = std::clamp(view.X.Min + steps, lowest, highest - width);
+    shifted.X.Max = shifted.X.Min + width;
+    return shifted;
+}
+
+ScrollIndicator ScrollIndicatorFor(const QRectF& track, const BarWindow& shown, std::size_t count)
+{
+    // Never thinner than its height, so a window of a few bars among
+    // thousands can still be seen.
+    const double total = static_cast<double>(std::max<std::size_t>(count, 1));
+    const double width = std::min(track.width(), std::max(track.height() * 3,
+                                  std::round(track.width() * static_cast<double>(shown.Size()) / total)));
+    const double left = std::min(track.right() - width,
+                                 track.left() + std::round(track.width() * static_cast<double>(shown.First) / total));
+    return {track, QRectF(left, track.top(), width, track.height())};
+}
+
+ZoomAction DecideZoom(QPoint press, QPoint release, int threshold)
+{
+    const int across = release.x() - press.x();
+    const int down = release.y() - press.y();
+    if (std::abs(across) <= threshold || std::abs(down) <= threshold)
+        return ZoomAction::None;
+    return across > 0 ? ZoomAction::ZoomIn : ZoomAction::Undo;
+}
+
+double ChartMapping::XToPixel(double x) const
+{
+    return Plot.left() + (x - View.X.Min) / (View.X.Max - View.X.Min) * Plot.width();
+}
+
+double ChartMapping::YToPixel(double y) const
+{
+    return Plot.bottom() - (y - View.Y.Min) / (View.Y.Max - View.Y.Min) * Plot.height();
+}
+
+double ChartMapping::PixelToX(double px) const
+{
+    return View.X.Min + (px - Plot.left()) / Plot.width() * (View.X.Max - View.X.Min);
+}
+
+double ChartMapping::PixelToY(double py) const
+{
+    return View.Y.Min + (Plot.bottom() - py) / Plot.height() * (View.Y.Max - View.Y.Min);
+}
+
+ChartView ChartMapping::ViewOf(const QRectF& pixels) const
+{
+    const QRectF r = pixels.normalized();
+    return ChartView{{PixelToX(r.left()), PixelToX(r.right())},
+                     {PixelToY(r.bottom()), PixelToY(r.top())}};
+}
