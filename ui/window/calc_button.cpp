@@ -5,6 +5,7 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 CalcButton::CalcButton(const QString& text, QWidget* parent)
@@ -41,6 +42,19 @@ void CalcButton::leaveEvent(QEvent* event)
 {
     QPushButton::leaveEvent(event);
     UpdateHover();
+}
+
+void CalcButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter on the keypad carries KeypadModifier; any other modifier makes
+    // the key someone else's shortcut.
+    if (!returnKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QPushButton::keyPressEvent(event);
+    // Held down, the key presses once, as Space does.
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }
 
 void CalcButton::paintEvent(QPaintEvent*)
