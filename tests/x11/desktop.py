@@ -75,6 +75,25 @@ class App:
             raise AssertionError("no %s named %r" % (role, name))
         return found
 
+    def all(self, role, root=None):
+        """Every accessible of this role below root, in tree order."""
+        return [a for a in walk(root or self.accessible) if a.getRoleName() == role]
+
+    def click_on(self, accessible):
+        """Clicks the middle of an accessible, as the pointer would."""
+        x, y, w, h = extents(accessible)
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+        settle()
+
+    def wait_until(self, condition, timeout=5):
+        """Polls condition until it holds; returns its last value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
+
     def focused(self):
         """The focused control. Qt 6.4 leaves a stale "focused" on a page tab
         after the focus moved on, so the last focused node in tree order wins."""
@@ -93,6 +112,36 @@ class App:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text(accessible):
+    """The whole text of an accessible's Text interface."""
+    return accessible.queryText().getText(0, -1)
+
+
+def extents(accessible):
+    """(x, y, width, height) on the screen."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def pixel(x, y):
+    """The colour of one screen pixel as 0xRRGGBB, read straight from the X
+    server, fast enough to catch a short flash."""
+    from Xlib import X, display
+    screen = display.Display().screen()
+    data = screen.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+    return data[2] << 16 | data[1] << 8 | data[0]  # BGRX on a 24-bit screen
+
+
+def clipboard(content):
+    """Puts text on the clipboard as another program would (xclip keeps
+    serving it until something else takes the clipboard)."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=content, text=True, check=True)
 
 
 def walk(node, depth=0):
