@@ -54,7 +54,7 @@ class App:
         settle()
 
     def type(self, text):
-        xdotool("type", "--delay", 20, text)
+        xdotool("type", "--delay", 20, "--", text)
         settle()
 
     def click(self, x, y, button=1):

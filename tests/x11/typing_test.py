@@ -53,4 +53,12 @@ with App(sys.argv[1]) as app:
     assert app.wait_until(lambda: pixel(*edge) == REFUSED_CUE, 0.5), hex(pixel(*edge))
     app.key("Return")
     assert bit_rate.queryValue().currentValue == 175
+
+    # Signs are allowed; a negative number commits as the minimum.
+    time.sleep(1)
+    app.key("ctrl+a")
+    app.type("-5")
+    assert text(bit_rate) == "-5" and pixel(*edge) != REFUSED_CUE, text(bit_rate)
+    app.key("Return")
+    assert bit_rate.queryValue().currentValue == 1 and text(bit_rate) == "1", text(bit_rate)
 print("ok")
