@@ -30,8 +30,9 @@ with App(sys.argv[1]) as app:
     # A letter over a selection: nothing changes, not even the selection.
     app.key("ctrl+a")
     app.type("a")
+    # The cue first: it lasts only a moment.
+    assert app.wait_until(lambda: pixel(*edge) == REFUSED_CUE, 0.4), hex(pixel(*edge))
     assert text(bit_rate) == "250" and selection(bit_rate) == [(0, 3)], (text(bit_rate), selection(bit_rate))
-    assert app.wait_until(lambda: pixel(*edge) == REFUSED_CUE, 0.5), hex(pixel(*edge))
     # The cue goes out by itself; typing went on all along.
     assert app.wait_until(lambda: pixel(*edge) != REFUSED_CUE, 3), hex(pixel(*edge))
 
@@ -49,8 +50,8 @@ with App(sys.argv[1]) as app:
     assert pixel(*edge) != REFUSED_CUE
     app.key("ctrl+a")
     app.type("17.5")
+    assert app.wait_until(lambda: pixel(*edge) == REFUSED_CUE, 0.4), hex(pixel(*edge))
     assert text(bit_rate) == "175", text(bit_rate)
-    assert app.wait_until(lambda: pixel(*edge) == REFUSED_CUE, 0.5), hex(pixel(*edge))
     app.key("Return")
     assert bit_rate.queryValue().currentValue == 175
 
