@@ -6,6 +6,7 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QPainter>
 
@@ -55,6 +56,10 @@ QString CalcComboBox::SelectedText() const
 
 void CalcComboBox::OnCurrentIndexChanged(int index)
 {
+    // The closed list marks the current item as selected too, so that a
+    // screen reader finds it among the list's items, not only on opening.
+    if (QItemSelectionModel* rows = view()->selectionModel())
+        rows->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
     if (index == m_lastIndex)
         return;
     m_lastIndex = index;
