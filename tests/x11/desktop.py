@@ -129,12 +129,17 @@ def extents(accessible):
     return box.x, box.y, box.width, box.height
 
 
+_display = None
+
+
 def pixel(x, y):
     """The colour of one screen pixel as 0xRRGGBB, read straight from the X
     server, fast enough to catch a short flash."""
+    global _display
     from Xlib import X, display
-    screen = display.Display().screen()
-    data = screen.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+    if _display is None:  # one connection: the server allows few clients
+        _display = display.Display()
+    data = _display.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
     return data[2] << 16 | data[1] << 8 | data[0]  # BGRX on a 24-bit screen
 
 

@@ -4,11 +4,15 @@ they were, and the box's outline flashes red for a moment."""
 import sys
 import time
 
-from desktop import App, clipboard, extents, need, pixel, text
+from desktop import App, clipboard, extents, need, pixel, skip, text
 
 REFUSED_CUE = 0xF50A0B
 
 need("xclip")
+try:
+    import Xlib  # noqa: F401 (pixel() reads the screen through it)
+except ImportError:
+    skip("python3-xlib is not installed")
 
 
 def selection(field):
