@@ -44,6 +44,7 @@ with App(sys.argv[1]) as app:
     assert text(combos[0]) == FORMAT_17_5, text(combos[0])
     chosen = [item.name for item in combos[0][0] if has_state(item, pyatspi.STATE_SELECTED)]
     assert chosen == [FORMAT_17_5], chosen
+    assert not [item for item in combos[0][0] if has_state(item, pyatspi.STATE_FOCUSED)]  # the list is closed
     assert value(spins[0])[0] == 17.5 and text(spins[0]) == "18", (value(spins[0]), text(spins[0]))
 
     # A value set over AT-SPI is clamped and shown as any value set by code.

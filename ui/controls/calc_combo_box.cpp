@@ -58,8 +58,9 @@ void CalcComboBox::OnCurrentIndexChanged(int index)
 {
     // The closed list marks the current item as selected too, so that a
     // screen reader finds it among the list's items, not only on opening.
+    // Selected, not current: a current item would also claim the focus.
     if (QItemSelectionModel* rows = view()->selectionModel())
-        rows->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
+        rows->select(model()->index(index, modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
     if (index == m_lastIndex)
         return;
     m_lastIndex = index;
