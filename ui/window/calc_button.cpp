@@ -44,17 +44,41 @@ void CalcButton::leaveEvent(QEvent* event)
     UpdateHover();
 }
 
+namespace {
+
+// Return and keypad Enter, with no modifier but the keypad's own: any other
+// makes the key somebody else's shortcut.
+bool IsPlainReturn(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The same key event, as Space: the button then shows the press while the
+// key is down and clicks on its release, held keys included, as for Space.
+QKeyEvent AsSpace(const QKeyEvent& event)
+{
+    return QKeyEvent(event.type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), event.isAutoRepeat());
+}
+
+} // namespace
+
 void CalcButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // Enter on the keypad carries KeypadModifier; any other modifier makes
-    // the key someone else's shortcut.
-    if (!returnKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!IsPlainReturn(*event))
         return QPushButton::keyPressEvent(event);
-    // Held down, the key presses once, as Space does.
-    if (!event->isAutoRepeat())
-        click();
-    event->accept();
+    QKeyEvent space = AsSpace(*event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void CalcButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!IsPlainReturn(*event))
+        return QPushButton::keyReleaseEvent(event);
+    QKeyEvent space = AsSpace(*event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 void CalcButton::paintEvent(QPaintEvent*)
