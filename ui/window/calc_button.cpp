@@ -54,31 +54,29 @@ bool IsPlainReturn(const QKeyEvent& event)
         && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// The same key event, as Space: the button then shows the press while the
-// key is down and clicks on its release, held keys included, as for Space.
-QKeyEvent AsSpace(const QKeyEvent& event)
+// Hands Return and Enter to `handle` as Space, so that the button shows the
+// press while the key is down and clicks on its release, held keys
+// included, exactly as for Space. Other keys pass unchanged.
+template <class Handler>
+void ReturnAsSpace(QKeyEvent* event, Handler handle)
 {
-    return QKeyEvent(event.type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), event.isAutoRepeat());
+    if (!IsPlainReturn(*event))
+        return handle(event);
+    QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), event->isAutoRepeat());
+    handle(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 } // namespace
 
 void CalcButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPlainReturn(*event))
-        return QPushButton::keyPressEvent(event);
-    QKeyEvent space = AsSpace(*event);
-    QPushButton::keyPressEvent(&space);
-    event->setAccepted(space.isAccepted());
+    ReturnAsSpace(event, [this](QKeyEvent* key) { QPushButton::keyPressEvent(key); });
 }
 
 void CalcButton::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!IsPlainReturn(*event))
-        return QPushButton::keyReleaseEvent(event);
-    QKeyEvent space = AsSpace(*event);
-    QPushButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
+    ReturnAsSpace(event, [this](QKeyEvent* key) { QPushButton::keyReleaseEvent(key); });
 }
 
 void CalcButton::paintEvent(QPaintEvent*)
