@@ -5,7 +5,7 @@ would, while the program keeps the selection."""
 import struct
 import sys
 
-from desktop import App, clipboard, extents, need, settle
+from desktop import App, read_clipboard, extents, need, settle
 
 need("xclip")
 
@@ -18,16 +18,16 @@ with App(sys.argv[1]) as app:
     # The menu opens with nothing chosen: Down reaches its first command.
     app.click_on(chart, button=3)
     app.key("Down", "Down", "Return")
-    targets = clipboard("TARGETS").decode().split()
+    targets = read_clipboard("TARGETS").decode().split()
     assert "text/plain" in targets or "UTF8_STRING" in targets, targets
-    text = clipboard("UTF8_STRING").decode("utf-8")
+    text = read_clipboard("UTF8_STRING").decode("utf-8")
     assert text == "Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n", repr(text)
 
     app.click_on(chart, button=3)
     app.key("Down", "Return")
-    targets = clipboard("TARGETS").decode().split()
+    targets = read_clipboard("TARGETS").decode().split()
     assert "image/png" in targets, targets
-    png = clipboard("image/png")
+    png = read_clipboard("image/png")
     assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
     width, height = struct.unpack(">II", png[16:24])
     _, _, chart_width, chart_height = extents(chart)
@@ -38,7 +38,7 @@ with App(sys.argv[1]) as app:
     assert rate is not None, "no result label"
     app.click_on(rate, button=3)
     app.key("Down", "Return")
-    copied = clipboard("UTF8_STRING").decode("utf-8")
+    copied = read_clipboard("UTF8_STRING").decode("utf-8")
     assert copied == rate.name, (copied, rate.name)
     settle()
 print("OK")

@@ -54,7 +54,7 @@ class App:
         settle()
 
     def type(self, text):
-        xdotool("type", "--delay", 20, text)
+        xdotool("type", "--delay", 20, "--", text)
         settle()
 
     def click(self, x, y, button=1):
@@ -80,6 +80,25 @@ class App:
         if found is None:
             raise AssertionError("no %s named %r" % (role, name))
         return found
+
+    def all(self, role, root=None):
+        """Every accessible of this role below root, in tree order."""
+        return [a for a in walk(root or self.accessible) if a.getRoleName() == role]
+
+    def click_on(self, accessible):
+        """Clicks the middle of an accessible, as the pointer would."""
+        x, y, w, h = extents(accessible)
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+        settle()
+
+    def wait_until(self, condition, timeout=5):
+        """Polls condition until it holds; returns its last value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value or time.monotonic() > deadline:
+                return value
+            time.sleep(0.05)
 
     def focused(self):
         """The focused control. Qt 6.4 leaves a stale "focused" on a page tab
@@ -110,11 +129,40 @@ def extents(node):
     return tuple(round(v * scale) for v in (box.x, box.y, box.width, box.height))
 
 
-def clipboard(target):
+def read_clipboard(target):
     """What the X clipboard's owner gives for a target ("TARGETS" lists them).
     The owner must keep running while xclip reads."""
     return subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"], check=True,
                           stdout=subprocess.PIPE, timeout=10).stdout
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text(accessible):
+    """The whole text of an accessible's Text interface."""
+    return accessible.queryText().getText(0, -1)
+
+
+_display = None
+
+
+def pixel(x, y):
+    """The colour of one screen pixel as 0xRRGGBB, read straight from the X
+    server, fast enough to catch a short flash."""
+    global _display
+    from Xlib import X, display
+    if _display is None:  # one connection: the server allows few clients
+        _display = display.Display()
+    data = _display.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+    return data[2] << 16 | data[1] << 8 | data[0]  # BGRX on a 24-bit screen
+
+
+def put_clipboard(content):
+    """Puts text on the clipboard as another program would (xclip keeps
+    serving it until something else takes the clipboard)."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=content, text=True, check=True)
 
 
 def walk(node, depth=0):

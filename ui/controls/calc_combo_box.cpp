@@ -1,15 +1,19 @@
 #include "ui/controls/calc_combo_box.h"
 
+#include "ui/controls/combo_accessible.h"
 #include "ui/theme/drop_down_look.h"
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QPainter>
 
 CalcComboBox::CalcComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    QAccessible::installFactory(ComboAccessibleFactory);
     // A stock box selects item 0 as soon as the first item arrives in an
     // empty box. Any placeholder text stops that; a blank one keeps an
     // unselected box looking empty. It is never offered as a row of the
@@ -52,6 +56,11 @@ QString CalcComboBox::SelectedText() const
 
 void CalcComboBox::OnCurrentIndexChanged(int index)
 {
+    // The closed list marks the current item as selected too, so that a
+    // screen reader finds it among the list's items, not only on opening.
+    // Selected, not current: a current item would also claim the focus.
+    if (QItemSelectionModel* rows = view()->selectionModel())
+        rows->select(model()->index(index, modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
     if (index == m_lastIndex)
         return;
     m_lastIndex = index;

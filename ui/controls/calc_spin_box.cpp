@@ -1,17 +1,20 @@
 #include "ui/controls/calc_spin_box.h"
 
+#include "ui/controls/spin_accessible.h"
+#include "ui/controls/spin_text.h"
+#include "ui/controls/spin_text_validator.h"
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/hover_fade.h"
-#include "ui/controls/spin_text.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
-#include <QValidator>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -64,22 +67,6 @@ private:
     HoverFade* m_hover;
 };
 
-// Drops every character a spin box may not hold, typed, pasted or dropped,
-// instead of refusing the whole edit: pasting "x9 y8" leaves "98". Always
-// Acceptable, so a half-typed "-" or an empty field is never blocked; the
-// commit decides what the text means.
-class SpinTextValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& pos) const override
-    {
-        pos = static_cast<int>(FilterSpinText(QStringView(input).left(pos)).size());
-        input = FilterSpinText(input);
-        return Acceptable;
-    }
-};
-
 bool IsStepKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down;
@@ -97,7 +84,9 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
     , m_decrement(new StepButton(Qt::LeftArrow, this))
     , m_editor(new QLineEdit(this))
     , m_increment(new StepButton(Qt::RightArrow, this))
+    , m_refusedCue(new QTimer(this))
 {
+    QAccessible::installFactory(SpinAccessibleFactory);
     // Clicking anywhere in the box, its buttons included, must take the
     // focus so that a box edited before commits first. The buttons cannot
     // hold the focus themselves; Qt then walks up to us and hands the focus
@@ -111,10 +100,11 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
     }
     m_decrement->setAccessibleName(tr("Decrease"));
     m_increment->setAccessibleName(tr("Increase"));
+    // Until a row label names it.
     m_editor->setAccessibleName(tr("Value"));
 
     m_editor->setAlignment(Qt::AlignCenter);
-    m_editor->setValidator(new SpinTextValidator(m_editor));
+    m_editor->setValidator(new SpinTextValidator(m_editor, [this] { ShowRefusedCue(); }));
     m_editor->setText(SpinTextFor(m_value));
     m_editor->installEventFilter(this);
 
@@ -123,6 +113,10 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
 
     connect(m_decrement, &QToolButton::clicked, this, [this] { StepBy(-1); });
     connect(m_increment, &QToolButton::clicked, this, [this] { StepBy(1); });
+
+    m_refusedCue->setSingleShot(true);
+    m_refusedCue->setInterval(Theme::RefusedKeyCueMs);
+    connect(m_refusedCue, &QTimer::timeout, this, [this] { update(); });
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ApplyLook();
@@ -154,6 +148,27 @@ void CalcSpinBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Theme::PaintFieldBox(p, rect());
+    if (RefusedCueShown()) {
+        // Inside the box's edge, over its dark frame, where the focus glow
+        // outside cannot hide it.
+        const qreal half = Theme::RefusedKeyOutlineWidth / 2.0;
+        p.setPen(QPen(Theme::RefusedKeyOutline, Theme::RefusedKeyOutlineWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void CalcSpinBox::ShowRefusedCue()
+{
+    // Restarted by every refusal, so that fast typing keeps it lit and it
+    // goes out once the refusals stop; it never takes the focus or blocks.
+    m_refusedCue->start();
+    update();
+}
+
+bool CalcSpinBox::RefusedCueShown() const
+{
+    return m_refusedCue->isActive();
 }
 
 double CalcSpinBox::Clamped(double value) const
@@ -172,15 +187,21 @@ void CalcSpinBox::ShowValue()
         m_editor->setText(text);
 }
 
+void CalcSpinBox::Store(double value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    ShowValue();
+    QAccessibleValueChangeEvent event(m_editor, m_value);
+    QAccessible::updateAccessibility(&event);
+}
+
 void CalcSpinBox::SetValue(double value)
 {
     if (std::isnan(value) || value == m_value)
         return;
-    const double stored = Clamped(value);
-    if (stored == m_value)
-        return;
-    m_value = stored;
-    ShowValue();
+    Store(Clamped(value));
 }
 
 void CalcSpinBox::SetRange(double min, double max)
@@ -189,11 +210,7 @@ void CalcSpinBox::SetRange(double min, double max)
         return;
     m_min = min;
     m_max = max < min ? min : max;
-    const double stored = Clamped(m_value);
-    if (stored != m_value) {
-        m_value = stored;
-        ShowValue();
-    }
+    Store(Clamped(m_value));
 }
 
 void CalcSpinBox::SetStep(double step)
@@ -206,7 +223,8 @@ void CalcSpinBox::Commit()
 {
     if (!m_textPending)
         return;
-    m_value = CommittedSpinValue(m_editor->text(), m_value, m_min, m_max);
+    Store(CommittedSpinValue(m_editor->text(), m_value, m_min, m_max));
+    // Also when the value stays: "007" becomes "7".
     ShowValue();
     m_textPending = false;
 }
@@ -214,11 +232,7 @@ void CalcSpinBox::Commit()
 void CalcSpinBox::StepBy(int steps)
 {
     Commit();
-    const double stepped = Clamped(m_value + steps * m_step);
-    if (stepped != m_value) {
-        m_value = stepped;
-        ShowValue();
-    }
+    Store(Clamped(m_value + steps * m_step));
     // The text now is the value's own; nothing of the user's is left over.
     m_textPending = false;
 }

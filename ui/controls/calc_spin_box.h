@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QTimer;
 class QToolButton;
 
 class CalcSpinBox : public QWidget {
@@ -41,6 +42,11 @@ public:
     QToolButton* DecrementButton() const { return m_decrement; }
     QToolButton* IncrementButton() const { return m_increment; }
 
+    // The box's outline flashes in the theme's red for a moment after a
+    // character was refused, so that "17.5" typed as 175 does not pass
+    // unnoticed. No sound, no focus change: typing goes on.
+    bool RefusedCueShown() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -53,6 +59,9 @@ protected:
 private:
     void ApplyLook();
     double Clamped(double value) const;
+    // Every change of the stored value comes through here.
+    void Store(double value);
+    void ShowRefusedCue();
     void ShowValue();
     void LayOutChildren();
     QSize HintFor(const QString& sampleText, int editorHeight) const;
@@ -60,6 +69,7 @@ private:
     QToolButton* m_decrement;
     QLineEdit* m_editor;
     QToolButton* m_increment;
+    QTimer* m_refusedCue;
 
     double m_value = 0;
     double m_min = 0;

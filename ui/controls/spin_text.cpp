@@ -68,3 +68,15 @@ double CommittedSpinValue(QStringView text, double current, double min, double m
         value = max;
     return value;
 }
+
+std::optional<QStringView> InsertedText(QStringView before, qsizetype selectionStart, qsizetype selectionEnd,
+                                        QStringView after)
+{
+    if (selectionStart < 0 || selectionStart > selectionEnd || selectionEnd > before.size())
+        return std::nullopt;
+    const QStringView head = before.left(selectionStart);
+    const QStringView tail = before.mid(selectionEnd);
+    if (after.size() < head.size() + tail.size() || !after.startsWith(head) || !after.endsWith(tail))
+        return std::nullopt;
+    return after.mid(head.size(), after.size() - head.size() - tail.size());
+}

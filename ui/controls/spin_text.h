@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Keeps only the characters that may stand in a spin box: the ASCII digits
 // 0-9, '+' and '-'. Digits of other scripts are dropped too, because the
 // commit parser reads ASCII digits only.
@@ -19,3 +21,10 @@ QString SpinTextFor(double value);
 // "+-5", "5-") leaves `current`. Otherwise the number is clamped to
 // [min, max]; numbers too long for a double clamp like any other.
 double CommittedSpinValue(QStringView text, double current, double min, double max);
+
+// What an edit put in, when it replaced [selectionStart, selectionEnd) of
+// `before` (the caret alone when both are equal) and so gave `after`: typed
+// or pasted text, or nothing for a plain deletion. std::nullopt when `after`
+// is not such an edit of `before`.
+std::optional<QStringView> InsertedText(QStringView before, qsizetype selectionStart, qsizetype selectionEnd,
+                                        QStringView after);

@@ -86,6 +86,10 @@ inline constexpr int SpinArrowInset = 6;            // the triangle fills the bu
 inline const QColor SpinArrow{0xFFFFFFFFu};
 inline constexpr int SpinTextMargin = 2;
 inline const QColor SpinSelection = QColor::fromRgba(0x70F50A0Bu); // QColor(QRgb) would drop the alpha
+// A refused character lights the box's outline for a moment.
+inline const QColor RefusedKeyOutline{0xFFF50A0Bu};
+inline constexpr int RefusedKeyOutlineWidth = 2;
+inline constexpr int RefusedKeyCueMs = 600;
 
 // --- Drop-down lists ---
 inline constexpr qreal DropDownOpacity = 0.94;

@@ -1,7 +1,8 @@
 #pragma once
 // The window's push buttons: a red face that brightens while the pointer is
 // over it, darkens inside while pressed, and glows while it has the focus.
-// Still a QPushButton in every other respect.
+// Return and Enter press it like Space, as desktop users expect of the
+// focused button. Still a QPushButton in every other respect.
 
 #include <QPushButton>
 
@@ -17,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -12,6 +12,7 @@ class CalcLabel : public QLabel {
 public:
     CalcLabel(const QString& text, int fontPixels, QWidget* parent);
     void SetClickable(bool clickable);
+    bool IsClickable() const { return m_clickable; }
 
 signals:
     void Clicked();

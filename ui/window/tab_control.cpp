@@ -2,7 +2,9 @@
 
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
+#include "ui/window/tab_accessible.h"
 
+#include <QAccessible>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,9 +36,27 @@ QRect TabShapeRect(const QRect& box, bool selected)
     return box.marginsRemoved(selected ? Theme::TabSelectedMargins : Theme::TabMargins);
 }
 
+namespace {
+
+// The keys that switch to the previous page.
+QList<QKeySequence> PreviousPageKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::PreviousChild);
+    // Under X11, Ctrl+Shift+Tab arrives as Backtab with Ctrl, the Shift
+    // already spent on turning Tab into Backtab, so the platform's own
+    // Ctrl+Shift+Backtab never matches a real keyboard.
+    const QKeySequence xBacktab(Qt::CTRL | Qt::Key_Backtab);
+    if (!keys.contains(xBacktab))
+        keys.append(xBacktab);
+    return keys;
+}
+
+} // namespace
+
 EvenTabBar::EvenTabBar(QWidget* parent)
     : QTabBar(parent)
 {
+    QAccessible::installFactory(TabAccessibleFactory);
     QFont f = font();
     f.setPixelSize(Theme::DefaultFontPixels);
     setFont(f);
@@ -185,7 +205,9 @@ CalcTabControl::CalcTabControl(QWidget* parent)
     // desktop program, not only with the arrow keys once the strip has focus.
     const auto step = [this](int by) { m_bar->setCurrentIndex((m_bar->currentIndex() + by + m_bar->count()) % m_bar->count()); };
     connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [step] { step(1); });
-    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [step] { step(-1); });
+    auto* previous = new QShortcut(this);
+    previous->setKeys(PreviousPageKeys());
+    connect(previous, &QShortcut::activated, this, [step] { step(-1); });
 }
 
 void CalcTabControl::AddPage(QWidget* page, const QString& title)

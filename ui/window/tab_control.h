@@ -28,6 +28,7 @@ int TabWidth(int stripWidth, int index, int count);
 QRect TabShapeRect(const QRect& box, bool selected);
 
 class EvenTabBar : public QTabBar {
+    Q_OBJECT
 public:
     explicit EvenTabBar(QWidget* parent);
 

@@ -8,9 +8,12 @@
 #include "ui/controls/calc_spin_box.h"
 #include "ui/chart/chart_settings.h"
 #include "core/helper_unit.h"
+#include "ui/window/link_accessible.h"
+#include "ui/window/link_opener.h"
 #include "ui/window/shapes.h"
 #include "ui/window/tab_control.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include <vector>
@@ -48,7 +51,12 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         label->hide();
         return label;
     }
-    case NodeType::BrandImage: return new BrandImage(QPixmap(text), parent);
+    case NodeType::BrandImage: {
+        auto* image = new BrandImage(QPixmap(text), parent);
+        // A picture has no text of its own to be read by.
+        image->setAccessibleName(QObject::tr("%1 web site").arg(QLatin1String(WebSiteAddress)));
+        return image;
+    }
     case NodeType::TabControl: return new CalcTabControl(parent);
     case NodeType::TabPage: {
         auto* page = new QWidget;
@@ -87,6 +95,7 @@ AlignLayout* LayoutOf(QWidget* container, QSize designSize)
 std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
                 const NumberSeparators& separators)
 {
+    QAccessible::installFactory(LinkAccessibleFactory);
     std::vector<QWidget*> built(nodes.size(), nullptr);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const WindowNode& node = nodes[i];
@@ -109,15 +118,13 @@ std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance
         auto* label = static_cast<CalcLabel*>(built[i]);
         QWidget* input = built[static_cast<std::size_t>(nodes[i].Buddy)];
         label->setBuddy(input);
-        input->setAccessibleName(label->text());
-        // A spin box's text field holds the focus, so a screen reader names
-        // the box by it. A combo box is read by its current item on Linux,
-        // and the buddy relation only reaches labels in the same parent, so
-        // its row label goes into the description.
+        // A spin box's text field holds the focus, so that is what a screen
+        // reader reads; the box around it stays an unnamed container, so
+        // that the label is not read twice.
         if (auto* spin = qobject_cast<CalcSpinBox*>(input))
             spin->Editor()->setAccessibleName(label->text());
         else
-            input->setAccessibleDescription(label->text());
+            input->setAccessibleName(label->text());
     }
     return built;
 }

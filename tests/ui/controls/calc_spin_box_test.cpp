@@ -3,6 +3,7 @@
 #include "ui/controls/calc_combo_box.h"
 #include "tests/ui/controls/qt_test_support.h"
 #include "ui/controls/spin_text.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -190,6 +191,65 @@ TEST_F(CalcSpinBoxTest, PastedTextIsFilteredAndCommits)
         EXPECT_EQ(spin->Value(), c.value);
         EXPECT_EQ(Text(), SpinTextFor(c.value));
     }
+}
+
+TEST_F(CalcSpinBoxTest, AnEditWithNothingAllowedLeavesTextAndSelectionAsTheyWere)
+{
+    enum class How { Type, Paste };
+    struct Case {
+        How how;
+        QString input;
+        int selectionStart; // -1: no selection, the caret after the second digit
+        int selectionLength;
+        QString text;
+        QString selected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {How::Type, "a", 0, 3, "250", "250", true},    // Ctrl+A, then a letter
+        {How::Type, ".", 1, 1, "250", "5", true},
+        {How::Type, ".", -1, 0, "250", "", true},
+        {How::Paste, "abc ,.", 0, 3, "250", "250", true},
+        {How::Paste, "x9", 0, 3, "9", "", true},       // the allowed part stays
+        {How::Type, "7", 0, 3, "7", "", false},
+        {How::Paste, "-12", 1, 1, "2-120", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        SetCommitted(250);
+        QLineEdit* editor = spin->Editor();
+        editor->setFocus();
+        QTest::qWait(Theme::RefusedKeyCueMs + 50); // the last case's cue is out
+        ASSERT_FALSE(spin->RefusedCueShown());
+        if (c.selectionStart < 0)
+            editor->setCursorPosition(2);
+        else
+            editor->setSelection(c.selectionStart, c.selectionLength);
+        if (c.how == How::Type) {
+            Type(editor, c.input);
+        } else {
+            QGuiApplication::clipboard()->setText(c.input);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(editor->selectedText(), c.selected);
+        if (c.selectionStart < 0) {
+            EXPECT_EQ(editor->cursorPosition(), 2);
+        }
+        EXPECT_EQ(spin->RefusedCueShown(), c.refused);
+    }
+}
+
+TEST_F(CalcSpinBoxTest, RefusedCueLightsTheOutlineForAMoment)
+{
+    const QPoint edge(0, spin->height() / 2);
+    const QColor fill = spin->grab().toImage().pixelColor(edge);
+    spin->Editor()->setFocus();
+    Type(spin->Editor(), "1.");
+    EXPECT_EQ(Text(), "251"); // typing goes on: the caret was at the end
+    EXPECT_EQ(spin->grab().toImage().pixelColor(edge), Theme::RefusedKeyOutline);
+    QTRY_COMPARE_WITH_TIMEOUT(spin->grab().toImage().pixelColor(edge), fill, Theme::RefusedKeyCueMs * 3);
+    EXPECT_TRUE(spin->Editor()->hasFocus());
 }
 
 TEST_F(CalcSpinBoxTest, EscapePutsBackTheValueTextSelected)

@@ -104,4 +104,37 @@ TEST(CommittedSpinValue, EveryShortFilteredTextStaysInRange)
             }
 }
 
+TEST(InsertedText, FindsWhatAnEditPutInOrRefusesToGuess)
+{
+    struct Case {
+        const char16_t* before;
+        qsizetype start;
+        qsizetype end;
+        const char16_t* after;
+        std::optional<const char16_t*> inserted;
+    };
+    const Case cases[] = {
+        {u"250", 0, 3, u"a", u"a"},          // typed over everything
+        {u"250", 1, 1, u"2x50", u"x"},       // typed at the caret
+        {u"250", 3, 3, u"250.5", u".5"},     // pasted at the end
+        {u"250", 1, 2, u"2ab0", u"ab"},      // pasted over the middle
+        {u"250", 0, 3, u"", u""},            // a plain deletion
+        {u"", 0, 0, u"abc", u"abc"},         // into an empty field
+        {u"250", 0, 0, u"x250", u"x"},
+        {u"250", 0, 3, u"250", u"250"},      // the same text pasted over itself
+        {u"250", 1, 1, u"x", std::nullopt},  // not an edit at the caret
+        {u"250", 0, 1, u"2", std::nullopt},  // the kept tail is gone
+        {u"250", 2, 1, u"250", std::nullopt}, // a selection that cannot be
+        {u"250", 0, 4, u"250", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringView(c.after).toString().toStdString());
+        const std::optional<QStringView> inserted = InsertedText(c.before, c.start, c.end, c.after);
+        ASSERT_EQ(inserted.has_value(), c.inserted.has_value());
+        if (inserted) {
+            EXPECT_EQ(inserted->toString(), QStringView(*c.inserted).toString());
+        }
+    }
+}
+
 } // namespace

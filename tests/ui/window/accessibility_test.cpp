@@ -2,8 +2,10 @@
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
+#include "ui/window/link_opener.h"
 #include "tests/ui/window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
 
@@ -36,25 +38,149 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Focused(), key, modifiers); }
 };
 
+// What a screen reader meets: the focusable part of each input.
+QAccessibleInterface* ReadInterface(QWidget* input)
+{
+    auto* spin = qobject_cast<CalcSpinBox*>(input);
+    return QAccessible::queryAccessibleInterface(spin ? spin->Editor() : input);
+}
+
 } // namespace
 
-TEST_F(WindowTest, InputsAreNamedByTheirRowLabels)
+TEST_F(WindowTest, InputsAreNamedByTheirRowLabelsAndReadTheirState)
 {
-    const std::vector<std::pair<const char*, QString>> inputs{
-        {"Cb_Formats", "Select Video Format"},    {"cb_audioChannels", "Select Audio Channels"},
-        {"Spin_BitRate", "Set Bit Rate (Mb/Sec)"}, {"Spin_Time", "Set Time (Hours)"},
-        {"cb_Formats2", "Select Video Format"},   {"cb_audioChannels2", "Select Audio Channels"},
-        {"Spin_BitRate2", "Set Bit Rate (Mb/Sec)"}, {"Spin_StorageTB", "Set Storage (TB)"}};
-    for (const auto& [name, label] : inputs) {
-        if (auto* spin = qobject_cast<CalcSpinBox*>(Find(name))) {
-            EXPECT_EQ(AccessibleText(spin, QAccessible::Name), label) << name;
-            EXPECT_EQ(AccessibleText(spin->Editor(), QAccessible::Name), label) << name;
-        } else { // read as "<current item>, <row label>"
-            EXPECT_EQ(AccessibleText(Find(name), QAccessible::Description), label) << name;
-        }
+    struct Case {
+        const char* name;
+        QString label;
+        QAccessible::Role role;
+        QString value;
+    };
+    const Case inputs[] = {
+        {"Cb_Formats", "Select Video Format", QAccessible::ComboBox, "CUSTOM"},
+        {"cb_audioChannels", "Select Audio Channels", QAccessible::ComboBox, "2 Ch   48.0 khz 16 bits"},
+        {"Spin_BitRate", "Set Bit Rate (Mb/Sec)", QAccessible::SpinBox, "1"},
+        {"Spin_Time", "Set Time (Hours)", QAccessible::SpinBox, "1"},
+        {"cb_Formats2", "Select Video Format", QAccessible::ComboBox, "CUSTOM"},
+        {"cb_audioChannels2", "Select Audio Channels", QAccessible::ComboBox, "2 Ch   48.0 khz 16 bits"},
+        {"Spin_BitRate2", "Set Bit Rate (Mb/Sec)", QAccessible::SpinBox, "1"},
+        {"Spin_StorageTB", "Set Storage (TB)", QAccessible::SpinBox, "1"},
+    };
+    for (const Case& c : inputs) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* iface = ReadInterface(Find(c.name));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), c.label);
+        EXPECT_EQ(iface->text(QAccessible::Value), c.value);
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, -1), c.value);
     }
     EXPECT_EQ(AccessibleText(Find("Bt_Calculate"), QAccessible::Name), "Calculate");
     EXPECT_EQ(AccessibleText(Find("Bt_Cleargraph2"), QAccessible::Name), "Clear Graph");
+}
+
+TEST_F(WindowTest, ListItemsStayReadableAndFollowTheSelection)
+{
+    auto* formats = Find<CalcComboBox>("Cb_Formats");
+    QAccessibleInterface* iface = ReadInterface(formats);
+    ASSERT_EQ(iface->childCount(), 1);
+    QAccessibleInterface* list = iface->child(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->object(), formats->view());
+    EXPECT_EQ(list->parent(), iface);
+    formats->setCurrentIndex(5);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Select Video Format");
+    EXPECT_EQ(iface->textInterface()->text(0, -1), "DVCPRO HD");
+}
+
+TEST_F(WindowTest, SpinBoxesOfferTheirValueLimitsAndStep)
+{
+    struct Case {
+        const char* name;
+        double max;
+    };
+    for (const Case& c : {Case{"Spin_BitRate", 5000}, Case{"Spin_Time", 2000}, Case{"Spin_BitRate2", 5000},
+                          Case{"Spin_StorageTB", 2000}}) {
+        SCOPED_TRACE(c.name);
+        auto* spin = Find<CalcSpinBox>(c.name);
+        QAccessibleValueInterface* value = ReadInterface(spin)->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->minimumValue().toDouble(), 1);
+        EXPECT_EQ(value->maximumValue().toDouble(), c.max);
+        EXPECT_EQ(value->minimumStepSize().toDouble(), 1);
+
+        // The stored value, not the shown one; a value set from outside is
+        // clamped like one that code sets.
+        spin->SetValue(17.5);
+        EXPECT_EQ(value->currentValue().toDouble(), 17.5);
+        EXPECT_EQ(ReadInterface(spin)->text(QAccessible::Value), "18");
+        value->setCurrentValue(0.0);
+        EXPECT_EQ(spin->Value(), 1);
+        EXPECT_EQ(spin->Editor()->text(), "1");
+        ReadInterface(spin)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(spin->Value(), 2);
+    }
+}
+
+TEST_F(WindowTest, TextEditedBySpeechStillKeepsToDigitsAndSigns)
+{
+    auto* spin = Find<CalcSpinBox>("Spin_Time");
+    QAccessibleEditableTextInterface* edit = ReadInterface(spin)->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    edit->replaceText(0, 1, QStringLiteral("1x2"));
+    EXPECT_EQ(spin->Editor()->text(), "12");
+    edit->insertText(0, QStringLiteral("abc"));
+    EXPECT_EQ(spin->Editor()->text(), "12");
+}
+
+TEST_F(WindowTest, TheCurrentPageTabIsSelected)
+{
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(Bar());
+    ASSERT_EQ(strip->role(), QAccessible::PageTabList);
+    ASSERT_EQ(strip->childCount(), 2);
+    const auto selected = [&] {
+        QStringList names;
+        for (int i = 0; i < strip->childCount(); ++i) {
+            QAccessibleInterface* tab = strip->child(i);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_TRUE(tab->state().selectable);
+            EXPECT_EQ(strip->indexOfChild(tab), i);
+            if (tab->state().selected)
+                names << tab->text(QAccessible::Name);
+        }
+        return names;
+    };
+    EXPECT_EQ(selected(), QStringList{"Storage/Time "});
+    ShowPage(1);
+    EXPECT_EQ(selected(), QStringList{"Time/Storage"});
+    // A screen reader's press on a tab shows its page.
+    strip->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Find("TabItem1")->isVisible());
+}
+
+TEST_F(WindowTest, LinkComponentsAreNamedLinksThatOpenOncePerPress)
+{
+    struct Case {
+        const char* name;
+        QString read;
+    };
+    const QString picture = QStringLiteral("velmora.tv web site");
+    const Case links[] = {{"TMSFMXBitmap1", picture}, {"Label4", "velmora.tv"},
+                          {"TMSFMXBitmap2", picture}, {"TMSFMXBitmap4", picture},
+                          {"TMSFMXBitmap5", picture}, {"TMSFMXBitmap6", picture},
+                          {"TMSFMXBitmap3", picture}, {"Label9", Find<QLabel>("Label9")->text()}};
+    for (const Case& c : links) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Find(c.name));
+        EXPECT_EQ(iface->role(), QAccessible::Link);
+        EXPECT_EQ(iface->text(QAccessible::Name), c.read);
+        EXPECT_FALSE(iface->state().focusable);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(WebSiteAddress)});
+    }
+    // The title is no link.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Label3"))->role(), QAccessible::StaticText);
 }
 
 TEST_F(WindowTest, ResultsAndChartCanBeRead)
@@ -118,5 +244,42 @@ TEST_F(KeyboardTest, BothPagesWorkWithoutAMouse)
     Press(Qt::Key_Space);
     EXPECT_EQ(Find<QLabel>("lbl_12")->text(), "221.07 Hrs ");
     Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); // what Ctrl+Shift+Tab sends
+    EXPECT_TRUE(Find("TabItem1")->isVisible());
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonLikeSpace)
+{
+    auto* chart = Find<BarChart>("Chart1");
+    Find("Bt_Calculate")->setFocus();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(chart->Bars().size(), 3u);
+    // With a modifier it is somebody else's key.
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(chart->Bars().size(), 3u);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Return); // Clear Graph
+    EXPECT_TRUE(chart->Bars().empty());
+}
+
+TEST_F(KeyboardTest, ReturnInASpinBoxOnlyCommits)
+{
+    Find("Spin_Time")->setFocus(Qt::TabFocusReason); // selects the old text
+    QTest::keyClicks(Focused(), "10");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Find<CalcSpinBox>("Spin_Time")->Value(), 10);
+    EXPECT_EQ(Focused(), FocusTarget("Spin_Time"));
+    EXPECT_TRUE(Find<BarChart>("Chart1")->Bars().empty());
+    EXPECT_FALSE(Find("lbl_1")->isVisible());
+}
+
+TEST_F(KeyboardTest, CtrlShiftTabAsX11DeliversItShowsThePreviousPage)
+{
+    // Under X11 the Shift is spent on turning Tab into Backtab.
+    Find("Cb_Formats")->setFocus();
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(Find("TabItem2")->isVisible());
+    Press(Qt::Key_Backtab, Qt::ControlModifier);
     EXPECT_TRUE(Find("TabItem1")->isVisible());
 }

@@ -1,0 +1,42 @@
+"""The link label, the tagline and the six brand pictures as a screen reader
+finds them: links, named, whose press action opens the web site through the
+desktop's handler, one request per press."""
+import os
+import sys
+import tempfile
+
+from desktop import App
+
+ADDRESS = "https://velmora.tv"
+
+with tempfile.TemporaryDirectory() as stub:
+    # Under X, Qt hands web addresses to xdg-open; this one only notes them.
+    log = os.path.join(stub, "opened")
+    opener = os.path.join(stub, "xdg-open")
+    with open(opener, "w") as f:
+        f.write('#!/bin/sh\necho "$1" >> "%s"\n' % log)
+    os.chmod(opener, 0o755)
+
+    def opened():
+        if not os.path.exists(log):
+            return []
+        with open(log) as f:
+            return f.read().split()
+
+    with App(sys.argv[1], env={"PATH": stub + os.pathsep + os.environ["PATH"]}) as app:
+        links = app.all("link")
+        names = [link.name for link in links]
+        assert len(links) == 8, names
+        assert names.count("velmora.tv web site") == 6 and "velmora.tv" in names, names
+        assert len(set(names)) == 3, names  # the tagline is the third
+
+        for n, link in enumerate(links, start=1):
+            action = link.queryAction()
+            assert action.getName(0) == "Press", (link.name, action.getName(0))
+            action.doAction(0)
+            assert app.wait_until(lambda: len(opened()) >= n), (link.name, opened())
+            assert opened() == [ADDRESS] * n, (link.name, opened())
+        # Twice on the same link: two requests.
+        links[1].queryAction().doAction(0)
+        assert app.wait_until(lambda: len(opened()) == 9), opened()
+print("ok")
