@@ -85,12 +85,6 @@ class App:
         """Every accessible of this role below root, in tree order."""
         return [a for a in walk(root or self.accessible) if a.getRoleName() == role]
 
-    def click_on(self, accessible):
-        """Clicks the middle of an accessible, as the pointer would."""
-        x, y, w, h = extents(accessible)
-        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
-        settle()
-
     def wait_until(self, condition, timeout=5):
         """Polls condition until it holds; returns its last value."""
         deadline = time.monotonic() + timeout
