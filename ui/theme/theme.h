@@ -90,6 +90,7 @@ inline const QColor SpinSelection = QColor::fromRgba(0x70F50A0Bu); // QColor(QRg
 // --- Drop-down lists ---
 inline constexpr qreal DropDownOpacity = 0.94;
 inline constexpr int DropDownFadeMs = 100;
+inline constexpr int DropDownFadeSteps = 5;           // one every 20 ms
 inline const QColor DropDownFrameFill{0xFF202020u};
 inline const QColor DropDownFrameOutline{0xFF000000u};
 inline constexpr int DropDownFrameInset = 2;
