@@ -62,8 +62,15 @@ void WindowFade::Step()
 void WindowFade::Apply(qreal level, bool last)
 {
     m_level = level;
-    if (last || ShowsOpacity())
+    if (ShowsOpacity()) {
         m_window->setWindowOpacity(level);
+        // X11 keeps the change in its send buffer until something else
+        // flushes it, which while nothing repaints can be the end of the
+        // fade or later: a fade that nobody sees.
+        QGuiApplication::sync();
+    } else if (last) {
+        m_window->setWindowOpacity(level);
+    }
     emit LevelChanged(level);
 }
 
