@@ -1,6 +1,7 @@
 #include "ui/theme/theme_style.h"
 
 #include "ui/theme/scroll_bar_look.h"
+#include "ui/theme/tab_look.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QStyleOptionTab>
 
 namespace {
 
@@ -76,6 +78,16 @@ int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (element == CE_TabBarTab && tab)
+        Theme::PaintTab(*painter, *tab);
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
