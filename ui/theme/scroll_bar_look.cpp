@@ -17,16 +17,18 @@ namespace {
 void PaintPart(QPainter& p, const QRect& r, qreal ring)
 {
     p.fillRect(r, ScrollBarPartFill);
-    p.setPen(ScrollBarPartOutline);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(ScrollBarPartHighlight);
-    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    p.setPen(QPen(ScrollBarPartOutline, LineWidth));
+    p.drawRect(OutlineRect(r));
+    p.setPen(QPen(ScrollBarPartHighlight, LineWidth));
+    const QRect inside = r.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+    p.drawLine(inside.topLeft(), inside.topRight());
+    p.drawLine(inside.topLeft(), inside.bottomLeft());
     if (ring > 0) {
         QColor color = ScrollBarHoverRing;
         color.setAlphaF(static_cast<float>(ring));
         const int w = ScrollBarHoverRingWidth;
-        const QRect inner = r.adjusted(2, 2, -2, -2);
+        const int in = ScrollBarHoverRingInset;
+        const QRect inner = r.adjusted(in, in, -in, -in);
         QRegion band(inner);
         band -= inner.adjusted(w, w, -w, -w);
         for (const QRect& piece : band)

@@ -37,7 +37,7 @@ QPixmap ShapePixmap(QSize size, const QColor& fill, qreal ratio)
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF shape(QPointF(0, 0), size);
         p.fillPath(TopRounded(shape, true), fill);
-        p.strokePath(TopRounded(shape.adjusted(0.5, 0.5, -0.5, 0), false), QPen(TabOutline, 1));
+        p.strokePath(TopRounded(shape.adjusted(0.5, 0.5, -0.5, 0), false), QPen(TabOutline, LineWidth));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ui/theme/scroll_bar_look.h"
 #include "ui/theme/tab_look.h"
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -103,12 +104,12 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->save();
     if (frame == Frame::List) {
         painter->fillRect(r, Theme::DropDownListFill);
-        painter->setPen(Theme::DropDownListOutline);
-        painter->drawRect(r.adjusted(1, 1, -2, -2));
+        painter->setPen(QPen(Theme::DropDownListOutline, Theme::LineWidth));
+        painter->drawRect(Theme::OutlineRect(r, Theme::DropDownListOutlineInset));
     } else {
         painter->fillRect(r, Theme::DropDownFrameFill);
-        painter->setPen(Theme::DropDownFrameOutline);
-        painter->drawRect(r.adjusted(0, 0, -1, -1));
+        painter->setPen(QPen(Theme::DropDownFrameOutline, Theme::LineWidth));
+        painter->drawRect(Theme::OutlineRect(r));
     }
     painter->restore();
 }

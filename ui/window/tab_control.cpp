@@ -1,6 +1,7 @@
 #include "ui/window/tab_control.h"
 
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 #include "ui/theme/theme_style.h"
 
 #include <QHoverEvent>
@@ -172,6 +173,6 @@ void CalcTabControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Theme::TabControlFill);
-    p.setPen(Theme::TabControlOutline);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Theme::TabControlOutline, Theme::LineWidth));
+    p.drawRect(Theme::OutlineRect(rect()));
 }
