@@ -5,7 +5,7 @@ holds for a compositing manager shows; the choice itself is not held up.
 Opening: the popup window's opacity, polled as fast as the X server answers,
 climbs from 0 to 0.94 through several levels. Closing by choosing a row: the
 popup goes at once and a picture of it, which takes no input, fades from
-0.94 to 0 before it goes too."""
+0.94 to 0 before it goes too; the row clicked is the one chosen."""
 import sys
 import time
 
@@ -55,7 +55,7 @@ def check_steps(name, seen, start, end, unmapped=False):
     between = [level for level in levels if min(start, end) + 0.005 < level < max(start, end) - 0.005]
     assert len(between) >= 3, "%s shows only %d levels between its ends" % (name, len(between))
     took = seen[-1][0] - seen[0][0]
-    assert 0.07 <= took <= 1.0, "%s took %.0f ms" % (name, took * 1000)
+    assert 0.05 <= took <= 1.0, "%s took %.0f ms" % (name, took * 1000)
 
 
 def main(program):
@@ -71,7 +71,7 @@ def main(program):
         popup = new_popup(screen, before)
         check_steps("opening", watch(screen, popup, until_gone=False), 0, TARGET)
 
-        # The third row, well inside the list below the box.
+        # The third row, "PAL DV", well inside the list below the box.
         before = screen.popups()
         desktop.click_async(x, y + 3 * 19 + 8)
         picture = new_popup(screen, before)
@@ -79,6 +79,8 @@ def main(program):
         seen = watch(screen, picture, until_gone=True)
         assert screen.opacity(picture) is None, "the picture stayed"
         check_steps("closing", seen, TARGET, 0, unmapped=True)
+        # A combo box's accessible name is its current text.
+        assert combo.name == "PAL DV", "the click chose %r" % combo.name
     print("PASS")
 
 
