@@ -64,7 +64,10 @@ protected:
             m_in->Start(0, DropDownOpacity);
         } else if (watched == m_popup && event->type() == QEvent::Hide) {
             m_in->Stop();
-            FadeOutPicture(m_in->Level());
+            // Not when the box goes too (its window closes, or it is being
+            // destroyed and the popup with it): nothing is left to picture.
+            if (m_popup->parentWidget()->isVisible())
+                FadeOutPicture(m_in->Level());
         }
         return QObject::eventFilter(watched, event);
     }
