@@ -39,6 +39,8 @@ void WindowFade::Start(qreal from, qreal to)
     m_from = from;
     m_to = to;
     m_step = 0;
+    // Called while the window shows or hides, where no events may run: the
+    // first level reaches the window system with the window's own map.
     Apply(from, false);
     m_timer.start();
 }
@@ -55,22 +57,21 @@ void WindowFade::Step()
     if (last)
         m_timer.stop();
     Apply(FadeLevel(m_step, DropDownFadeSteps, m_from, m_to), last);
-    if (last)
+    // X11 keeps a step in its send buffer until something else flushes it,
+    // which while nothing repaints can be the end of the fade or later: a
+    // fade that nobody sees. The flush runs pending events, which may have
+    // started this fade again.
+    if (ShowsOpacity())
+        QGuiApplication::sync();
+    if (last && !m_timer.isActive())
         emit Finished();
 }
 
 void WindowFade::Apply(qreal level, bool last)
 {
     m_level = level;
-    if (ShowsOpacity()) {
+    if (last || ShowsOpacity())
         m_window->setWindowOpacity(level);
-        // X11 keeps the change in its send buffer until something else
-        // flushes it, which while nothing repaints can be the end of the
-        // fade or later: a fade that nobody sees.
-        QGuiApplication::sync();
-    } else if (last) {
-        m_window->setWindowOpacity(level);
-    }
     emit LevelChanged(level);
 }
 
