@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace Theme {
@@ -59,8 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_popup && event->type() == QEvent::Show) {
-            if (m_picture)
-                m_picture->hide();
+            delete m_picture;
             m_in->Start(0, DropDownOpacity);
         } else if (watched == m_popup && event->type() == QEvent::Hide) {
             m_in->Stop();
@@ -73,28 +73,27 @@ protected:
     }
 
 private:
+    // The picture is a window of its own, made for each close and gone with
+    // its fade: screen readers list every window the program keeps.
     void FadeOutPicture(qreal from)
     {
-        if (!m_picture) {
-            // Owned by the combo box, beside the popup; made on the first close.
-            m_picture = new QLabel(m_popup->parentWidget(), Qt::ToolTip | Qt::FramelessWindowHint |
-                                                                Qt::WindowTransparentForInput |
-                                                                Qt::WindowDoesNotAcceptFocus);
-            m_picture->setObjectName(QStringLiteral("dropDownPicture"));
-            m_picture->setAttribute(Qt::WA_ShowWithoutActivating);
-            m_out = new WindowFade(m_picture);
-            connect(m_out, &WindowFade::Finished, m_picture, &QWidget::hide);
-        }
+        delete m_picture;
+        m_picture = new QLabel(m_popup->parentWidget(), Qt::ToolTip | Qt::FramelessWindowHint |
+                                                            Qt::WindowTransparentForInput |
+                                                            Qt::WindowDoesNotAcceptFocus);
+        m_picture->setObjectName(QStringLiteral("dropDownPicture"));
+        m_picture->setAttribute(Qt::WA_ShowWithoutActivating);
         m_picture->setPixmap(m_popup->grab());
         m_picture->setGeometry(m_popup->geometry());
-        m_out->Start(from, 0);
+        auto* fade = new WindowFade(m_picture);
+        connect(fade, &WindowFade::Finished, m_picture, &QObject::deleteLater);
+        fade->Start(from, 0);
         m_picture->show();
     }
 
     QWidget* m_popup;
     WindowFade* m_in;
-    QLabel* m_picture = nullptr;
-    WindowFade* m_out = nullptr;
+    QPointer<QLabel> m_picture;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <utility>
@@ -95,8 +96,8 @@ TEST_F(ThemeTest, DropDownPopupIsBuiltAsTheLookExpects)
 }
 
 // Opening fades the popup in; closing hides it at once (it would take the
-// next click) and fades a picture of it out in its place, which goes when
-// the popup opens again.
+// next click) and fades a picture of it out in its place, which is gone at
+// the end of its fade or as soon as the popup opens again.
 TEST_F(ThemeTest, DropDownFadesInAndOutInStepsOverATenthOfASecond)
 {
     auto* combo = Find<CalcComboBox>("Cb_Formats");
@@ -112,22 +113,24 @@ TEST_F(ThemeTest, DropDownFadesInAndOutInStepsOverATenthOfASecond)
     const QImage open = popup->grab().toImage();
     combo->hidePopup();
     EXPECT_FALSE(popup->isVisible());
-    auto* picture = combo->findChild<QWidget*>(QStringLiteral("dropDownPicture"));
-    ASSERT_NE(picture, nullptr);
+    QPointer<QWidget> picture = combo->findChild<QWidget*>(QStringLiteral("dropDownPicture"));
+    ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(picture->geometry(), popup->geometry());
     EXPECT_EQ(picture->grab().toImage(), open);
     auto* fadeOut = picture->findChild<Theme::WindowFade*>();
     ASSERT_NE(fadeOut, nullptr);
     FadeSteps closing(fadeOut, true);
-    ASSERT_TRUE(Eventually([&] { return !picture->isVisible(); }));
+    // Gone, not only hidden: no window of the program lingers.
+    ASSERT_TRUE(Eventually([&] { return picture.isNull(); }));
     closing.Expect(0.94, 0);
 
     combo->showPopup();
     combo->hidePopup();
-    ASSERT_TRUE(picture->isVisible());
+    picture = combo->findChild<QWidget*>(QStringLiteral("dropDownPicture"));
+    ASSERT_TRUE(picture && picture->isVisible());
     combo->showPopup();
-    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(picture.isNull());
     EXPECT_EQ(fadeIn->Level(), 0);
     combo->hidePopup();
 }
