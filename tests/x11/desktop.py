@@ -116,7 +116,10 @@ class Screen:
     OPAQUE = 0xFFFFFFFF
 
     def __init__(self):
-        from Xlib import X, display
+        try:
+            from Xlib import X, display
+        except ImportError:
+            skip("python3-xlib is not installed")
         self._viewable = X.IsViewable
         self.display = display.Display()
         self.root = self.display.screen().root
