@@ -170,3 +170,57 @@ def walk(node, depth=0):
 def settle(seconds=0.15):
     """Lets the program handle what the X server delivered."""
     time.sleep(seconds)
+
+
+class Screen:
+    """Windows of the X server as the X server sees them (python3-xlib),
+    for what AT-SPI does not tell: which windows are mapped and their
+    _NET_WM_WINDOW_OPACITY, which a compositing manager would apply."""
+
+    OPAQUE = 0xFFFFFFFF
+
+    def __init__(self):
+        try:
+            from Xlib import X, display
+        except ImportError:
+            skip("python3-xlib is not installed")
+        self._viewable = X.IsViewable
+        self.display = display.Display()
+        self.root = self.display.screen().root
+        self._opacity = self.display.intern_atom("_NET_WM_WINDOW_OPACITY")
+
+    def popups(self):
+        """Mapped override-redirect windows (menus, drop-downs, tool tips), as ids."""
+        found = set()
+        for window in self.root.query_tree().children:
+            try:
+                attributes = window.get_attributes()
+            except Exception:  # gone since the query
+                continue
+            if attributes.map_state == self._viewable and attributes.override_redirect:
+                found.add(window.id)
+        return found
+
+    def opacity(self, window_id):
+        """The window's opacity from 0 to 1 (1 when the property is unset),
+        or None when the window is no longer mapped."""
+        window = self.display.create_resource_object("window", window_id)
+        try:
+            if window.get_attributes().map_state != self._viewable:
+                return None
+            value = window.get_full_property(self._opacity, 0)
+        except Exception:
+            return None
+        return 1.0 if value is None else value.value[0] / self.OPAQUE
+
+
+def click_async(x, y, button=1):
+    """Clicks at (x, y) on the screen without waiting, so the caller can
+    watch what the click starts; returns the xdotool process."""
+    return subprocess.Popen(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
+
+
+def centre(accessible):
+    """The centre of an accessible on the screen."""
+    extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2

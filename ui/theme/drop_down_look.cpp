@@ -1,23 +1,18 @@
 #include "ui/theme/drop_down_look.h"
 
-#include "ui/theme/hover_fade.h"
 #include "ui/theme/theme.h"
-#include "ui/theme/theme_paint.h"
 #include "ui/theme/theme_style.h"
+#include "ui/theme/window_fade.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHoverEvent>
+#include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
+#include <QPointer>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
-
-#include <array>
 
 namespace Theme {
 
@@ -50,15 +45,14 @@ public:
     }
 };
 
-// The popup window: its frame, and the fade-in each time it opens.
-class PopupLook : public QObject {
+// The popup window fades in each time it opens. Qt hides it at once when it
+// closes, and it must go at once: until it is gone it takes every click and
+// key. So a picture of it, which takes neither, fades out in its place.
+class PopupFades : public QObject {
 public:
-    explicit PopupLook(QWidget* popup)
-        : QObject(popup), m_popup(popup), m_fade(popup, QByteArrayLiteral("windowOpacity"))
+    explicit PopupFades(QWidget* popup)
+        : QObject(popup), m_popup(popup), m_in(new WindowFade(popup))
     {
-        m_fade.setStartValue(qreal(0));
-        m_fade.setEndValue(DropDownOpacity);
-        m_fade.setDuration(DropDownFadeMs);
         popup->installEventFilter(this);
     }
 
@@ -66,181 +60,41 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_popup && event->type() == QEvent::Show) {
-            if (CanFade()) {
-                m_popup->setWindowOpacity(0);
-                m_fade.start();
-            } else {
-                m_popup->setWindowOpacity(DropDownOpacity);
-            }
-        } else if (watched == m_popup && event->type() == QEvent::Paint) {
-            QPainter p(m_popup);
-            p.fillRect(m_popup->rect(), DropDownFrameFill);
-            p.setPen(DropDownFrameOutline);
-            p.drawRect(m_popup->rect().adjusted(0, 0, -1, -1));
-            return true;
+            delete m_picture;
+            m_in->Start(0, DropDownOpacity);
+        } else if (watched == m_popup && event->type() == QEvent::Hide) {
+            m_in->Stop();
+            // Not when the box goes too (its window closes, or it is being
+            // destroyed and the popup with it): nothing is left to picture.
+            if (m_popup->parentWidget()->isVisible())
+                FadeOutPicture(m_in->Level());
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // Platforms that show no windows (tests, screenshots) cannot fade one and
-    // warn at every step.
-    static bool CanFade()
+    // The picture is a window of its own, made for each close and gone with
+    // its fade: screen readers list every window the program keeps.
+    void FadeOutPicture(qreal from)
     {
-        const QString platform = QGuiApplication::platformName();
-        return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+        delete m_picture;
+        m_picture = new QLabel(m_popup->parentWidget(), Qt::ToolTip | Qt::FramelessWindowHint |
+                                                            Qt::WindowTransparentForInput |
+                                                            Qt::WindowDoesNotAcceptFocus);
+        m_picture->setObjectName(QStringLiteral("dropDownPicture"));
+        m_picture->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_picture->setPixmap(m_popup->grab());
+        m_picture->setGeometry(m_popup->geometry());
+        auto* fade = new WindowFade(m_picture);
+        connect(fade, &WindowFade::Finished, m_picture, &QObject::deleteLater);
+        fade->Start(from, 0);
+        m_picture->show();
     }
 
     QWidget* m_popup;
-    QPropertyAnimation m_fade;
+    WindowFade* m_in;
+    QPointer<QLabel> m_picture;
 };
-
-// The list's own frame: black, with the inner outline.
-class ListFrameLook : public QObject {
-public:
-    explicit ListFrameLook(QFrame* list) : QObject(list), m_list(list) { list->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_list && event->type() == QEvent::Paint) {
-            QPainter p(m_list);
-            p.fillRect(m_list->rect(), DropDownListFill);
-            p.setPen(DropDownListOutline);
-            p.drawRect(m_list->rect().adjusted(1, 1, -2, -2));
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QFrame* m_list;
-};
-
-// A vertical scroll bar drawn in the theme's red, each part (the two arrow
-// buttons and the thumb) with a ring that fades in under the pointer. The
-// parts' places come from the bar's style, as its clicks do.
-class ScrollBarLook : public QObject {
-public:
-    explicit ScrollBarLook(QScrollBar* bar) : QObject(bar), m_bar(bar)
-    {
-        for (std::size_t i = 0; i < m_rings.size(); ++i) {
-            const QStyle::SubControl part = Parts[i];
-            m_rings[i] = new HoverFade(0, ScrollBarHoverFadeMs, [this, part] { m_bar->update(PartRect(part)); }, this);
-        }
-        bar->setAttribute(Qt::WA_Hover);
-        bar->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_bar)
-            return QObject::eventFilter(watched, event);
-        switch (event->type()) {
-        case QEvent::Paint:
-            Paint();
-            return true;
-        case QEvent::HoverEnter:
-        case QEvent::HoverMove:
-            Hover(static_cast<QHoverEvent*>(event)->position().toPoint());
-            break;
-        case QEvent::HoverLeave:
-        case QEvent::Hide:
-            Hover(QPoint(-1, -1));
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static constexpr std::array<QStyle::SubControl, 3> Parts{QStyle::SC_ScrollBarSubLine,
-                                                             QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider};
-
-    QStyleOptionSlider Option() const
-    {
-        QStyleOptionSlider opt;
-        opt.initFrom(m_bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = m_bar->orientation();
-        if (opt.orientation == Qt::Horizontal)
-            opt.state |= QStyle::State_Horizontal;
-        opt.minimum = m_bar->minimum();
-        opt.maximum = m_bar->maximum();
-        opt.sliderPosition = m_bar->sliderPosition();
-        opt.sliderValue = m_bar->value();
-        opt.singleStep = m_bar->singleStep();
-        opt.pageStep = m_bar->pageStep();
-        opt.upsideDown = m_bar->invertedAppearance();
-        return opt;
-    }
-
-    QRect PartRect(QStyle::SubControl part) const
-    {
-        const QStyleOptionSlider opt = Option();
-        return m_bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, m_bar);
-    }
-
-    void Hover(QPoint pos)
-    {
-        const QStyleOptionSlider opt = Option();
-        const QStyle::SubControl over = m_bar->rect().contains(pos)
-            ? m_bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, pos, m_bar)
-            : QStyle::SC_None;
-        for (std::size_t i = 0; i < Parts.size(); ++i)
-            m_rings[i]->SetHovered(Parts[i] == over);
-    }
-
-    void Paint()
-    {
-        QPainter p(m_bar);
-        p.fillRect(m_bar->rect(), ScrollBarTrack);
-        const bool vertical = m_bar->orientation() == Qt::Vertical;
-        const std::array<Qt::ArrowType, 3> arrows{vertical ? Qt::UpArrow : Qt::LeftArrow,
-                                                  vertical ? Qt::DownArrow : Qt::RightArrow, Qt::NoArrow};
-        for (std::size_t i = 0; i < Parts.size(); ++i) {
-            const QRect r = PartRect(Parts[i]);
-            if (r.isEmpty())
-                continue;
-            PaintPart(p, r, m_rings[i]->Level());
-            if (arrows[i] != Qt::NoArrow) {
-                const QSize size = vertical ? ScrollBarArrowSize : ScrollBarArrowSize.transposed();
-                PaintTriangle(p, CentredRect(r, size), arrows[i], ScrollBarArrow);
-            }
-        }
-    }
-
-    static void PaintPart(QPainter& p, const QRect& r, qreal ring)
-    {
-        p.fillRect(r, ScrollBarPartFill);
-        p.setPen(ScrollBarPartOutline);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(ScrollBarPartHighlight);
-        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-        if (ring > 0) {
-            QColor color = ScrollBarHoverRing;
-            color.setAlphaF(static_cast<float>(ring));
-            const int w = ScrollBarHoverRingWidth;
-            const QRect inner = r.adjusted(2, 2, -2, -2);
-            QRegion band(inner);
-            band -= inner.adjusted(w, w, -w, -w);
-            for (const QRect& piece : band)
-                p.fillRect(piece, color);
-        }
-    }
-
-    QScrollBar* m_bar;
-    std::array<HoverFade*, 3> m_rings{};
-};
-
-void ApplyScrollBarLook(QScrollBar* bar)
-{
-    bar->setStyle(ThemeStyle::Instance());
-    new ScrollBarLook(bar);
-}
 
 } // namespace
 
@@ -250,29 +104,29 @@ void ApplyDropDownLook(QComboBox* combo)
     combo->setMaxVisibleItems(DropDownMaxRows);
     combo->setItemDelegate(new DropDownRowDelegate(combo));
 
-    // Asking for the view builds the popup that holds it.
+    // Asking for the view builds the popup that holds it: a frame of its own
+    // window, a child of the box, with the list and its scroll bar inside.
+    // Qt gives them the application's style, not the box's, and offers no
+    // hook to fade a window: this is the one place that reaches them.
     QAbstractItemView* list = combo->view();
-    QWidget* popup = list->parentWidget();
-    if (auto* frame = qobject_cast<QFrame*>(popup))
-        frame->setFrameStyle(QFrame::NoFrame);
-    popup->setContentsMargins(DropDownFrameInset, DropDownFrameInset, DropDownFrameInset, DropDownFrameInset);
-    new PopupLook(popup);
+    QWidget* popup = list->window();
+    popup->setStyle(ThemeStyle::Instance());
+    new PopupFades(popup);
 
-    // A plain frame as wide as the list's edge and outline keeps the rows
-    // and the scroll bar inside them; the frame's own drawing is replaced.
-    // The popup may have been built before the box took the theme's style,
-    // for a style that scrolls the list with arrows instead of a bar.
+    // The style frames the list as wide as its edge and outline, which keeps
+    // the rows and the scroll bar inside them. The popup may have been built
+    // before the box took the theme's style, for a style that scrolls the
+    // list with arrows instead of a bar.
+    list->setStyle(ThemeStyle::Instance());
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setMouseTracking(true);
-    list->setFrameStyle(QFrame::Box | QFrame::Plain);
-    list->setLineWidth(DropDownListInset);
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, DropDownListFill);
     palette.setColor(QPalette::Text, DropDownRowText);
     list->setPalette(palette);
     list->setFont(combo->font());
-    new ListFrameLook(list);
-    ApplyScrollBarLook(list->verticalScrollBar());
+    list->verticalScrollBar()->setStyle(ThemeStyle::Instance());
 }
 
 } // namespace Theme

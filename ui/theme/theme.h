@@ -1,14 +1,21 @@
 #pragma once
 // The window's one look: dark grey surfaces with red accents. Every colour,
-// size, radius, margin, glow and fade time that a control paints with lives
-// here; the painting code reads these and holds no literal of its own, so
-// all controls of one kind look alike by construction.
+// size, radius, margin, line, glow and fade time that the window's controls
+// paint with lives here; their painting code reads these and holds no
+// literal of its own, so all controls of one kind look alike by
+// construction. The result charts are the exception: like a chart library's
+// chart, each keeps its own colours and sizes in its ChartSettings.
 
 #include <QColor>
 #include <QMargins>
 #include <QSize>
 
 namespace Theme {
+
+// --- Lines ---
+// Every outline and highlight line is this wide. An outline "inset n" runs
+// n pixels inside its control's edge.
+inline constexpr int LineWidth = 1;
 
 // --- Surfaces: window, panels, layout cells, result capsules ---
 inline const QColor WindowBackground{0xFF252525u};
@@ -59,7 +66,8 @@ inline const QColor ButtonGradientTop{0xFFE50600u};    // at 0
 inline const QColor ButtonGradientMiddle{0xFFBB0D00u}; // at 0.5
 inline const QColor ButtonGradientBottom{0xFFB30C00u}; // at 1
 inline const QColor ButtonOutline{0xFFB10C00u};
-inline const QColor ButtonInnerOutline{0xFFDF0E0Cu};   // inset 1
+inline const QColor ButtonInnerOutline{0xFFDF0E0Cu};
+inline constexpr int ButtonInnerOutlineInset = 1;
 // The hover layer covers the whole face. It rests at a trace above zero and
 // fades in while the pointer is over a button that is not pressed.
 inline const QColor ButtonHoverFill{0xFFF50600u};
@@ -73,7 +81,8 @@ inline constexpr QMargins ButtonCaptionMargins{5, 2, 5, 2};
 
 // --- Input fields: combo boxes and spin boxes ---
 inline const QColor FieldFill{0xFF000000u};
-inline const QColor FieldInnerOutline{0xFF3E3E3Eu}; // inset 1
+inline const QColor FieldInnerOutline{0xFF3E3E3Eu};
+inline constexpr int FieldInnerOutlineInset = 1;
 inline const QColor FieldText{0xFFFFFFFFu};
 
 inline constexpr int ComboArrowStripWidth = 15;     // at the right edge
@@ -94,11 +103,13 @@ inline constexpr int RefusedKeyCueMs = 600;
 // --- Drop-down lists ---
 inline constexpr qreal DropDownOpacity = 0.94;
 inline constexpr int DropDownFadeMs = 100;
+inline constexpr int DropDownFadeSteps = 5;           // one every 20 ms
 inline const QColor DropDownFrameFill{0xFF202020u};
 inline const QColor DropDownFrameOutline{0xFF000000u};
 inline constexpr int DropDownFrameInset = 2;
 inline const QColor DropDownListFill{0xFF000000u};
-inline const QColor DropDownListOutline{0xFF3E3E3Eu}; // inset 1
+inline const QColor DropDownListOutline{0xFF3E3E3Eu};
+inline constexpr int DropDownListOutlineInset = 1;
 inline constexpr int DropDownListInset = 2;           // the list's own edge and its outline
 inline constexpr int DropDownMaxRows = 8;
 inline constexpr int DropDownRowHeight = 19;
@@ -110,9 +121,10 @@ inline constexpr int ScrollBarWidth = 16;
 inline const QColor ScrollBarTrack{0xFF000000u};
 inline const QColor ScrollBarPartFill{0xFFCB0809u};      // arrow buttons and thumb
 inline const QColor ScrollBarPartOutline{0xFF640404u};
-inline const QColor ScrollBarPartHighlight{0xFFF64D5Bu}; // top and left edges
+inline const QColor ScrollBarPartHighlight{0xFFF64D5Bu}; // top and left, just inside the outline
 inline const QColor ScrollBarHoverRing{0xFFFF0000u};
 inline constexpr int ScrollBarHoverRingWidth = 2;
+inline constexpr int ScrollBarHoverRingInset = 2;        // inside the outline and the highlight
 inline constexpr int ScrollBarHoverFadeMs = 100;
 inline constexpr QSize ScrollBarArrowSize{7, 6};
 inline const QColor ScrollBarArrow{0xFFFFFFFFu};

@@ -83,12 +83,13 @@ void DrawButtonLayer(QPainter& painter, ButtonLayer layer, QSize size)
         gradient.setColorAt(0, ButtonGradientTop);
         gradient.setColorAt(0.5, ButtonGradientMiddle);
         gradient.setColorAt(1, ButtonGradientBottom);
-        painter.setPen(QPen(ButtonOutline, 1));
+        painter.setPen(QPen(ButtonOutline, LineWidth));
         painter.setBrush(gradient);
         painter.drawRoundedRect(PenRect(face), ButtonRadius, ButtonRadius);
-        painter.setPen(QPen(ButtonInnerOutline, 1));
+        painter.setPen(QPen(ButtonInnerOutline, LineWidth));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(PenRect(face.adjusted(1, 1, -1, -1)), ButtonRadius, ButtonRadius);
+        const qreal inset = ButtonInnerOutlineInset;
+        painter.drawRoundedRect(PenRect(face.adjusted(inset, inset, -inset, -inset)), ButtonRadius, ButtonRadius);
         break;
     }
     case ButtonLayer::Hover:
@@ -163,6 +164,11 @@ void PaintTriangle(QPainter& painter, const QRectF& box, Qt::ArrowType direction
     painter.restore();
 }
 
+QRect OutlineRect(const QRect& rect, int inset)
+{
+    return rect.adjusted(inset, inset, -inset - LineWidth, -inset - LineWidth);
+}
+
 QRect CentredRect(const QRect& outer, QSize size)
 {
     return {outer.left() + (outer.width() - size.width()) / 2, outer.top() + (outer.height() - size.height()) / 2,
@@ -174,9 +180,9 @@ void PaintFieldBox(QPainter& painter, const QRect& rect)
     painter.fillRect(rect, FieldFill);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(FieldInnerOutline, 1));
+    painter.setPen(QPen(FieldInnerOutline, LineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.drawRect(OutlineRect(rect, FieldInnerOutlineInset));
     painter.restore();
 }
 

@@ -35,6 +35,11 @@ void PaintButtonFace(QPainter& painter, const QRect& rect, ButtonFaceState state
 // middle of the side it points to.
 void PaintTriangle(QPainter& painter, const QRectF& box, Qt::ArrowType direction, const QColor& color);
 
+// What QPainter::drawRect takes to draw a LineWidth outline `inset` pixels
+// inside `rect` (its right and bottom lines lie inside the rectangle it is
+// given).
+QRect OutlineRect(const QRect& rect, int inset = 0);
+
 // A rectangle of `size` centred in `outer` on whole pixels (an odd spare
 // pixel goes to the right or bottom), so that straight edges stay sharp.
 QRect CentredRect(const QRect& outer, QSize size);

@@ -1,6 +1,7 @@
 #include "ui/window/shapes.h"
 
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_paint.h"
 
 #include <QPainter>
 
@@ -19,13 +20,13 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         break;
     case Shape::Panel:
         p.fillRect(rect(), Theme::PanelFill);
-        p.setPen(Theme::PanelOutline);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(QPen(Theme::PanelOutline, Theme::LineWidth));
+        p.drawRect(Theme::OutlineRect(rect()));
         break;
     case Shape::Capsule: {
         // Semicircular ends: the corner radius is half the height.
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Theme::CapsuleOutline, 1));
+        p.setPen(QPen(Theme::CapsuleOutline, Theme::LineWidth));
         p.setBrush(Theme::CapsuleFill);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);

@@ -2,15 +2,15 @@
 
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
+#include "ui/theme/theme_style.h"
 #include "ui/window/tab_accessible.h"
 
 #include <QAccessible>
 #include <QHoverEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyleOptionTab>
 
 #include <algorithm>
 
@@ -141,51 +141,18 @@ private:
         m_hovered = index;
     }
 
+    // The theme's style draws each tab, given the shape's place rather than
+    // the tab's box: the reason the bar cannot draw them itself.
     void PaintTab(QPainter& p, int index) const
     {
+        QStyleOptionTab tab;
+        tab.initFrom(m_bar);
         const bool selected = index == m_bar->currentIndex();
-        const QRect shape = TabShapeRect(m_bar->tabRect(index), selected);
-        if (shape.isEmpty())
-            return;
-        const QColor fill = selected ? Theme::TabSelectedFill
-                                     : index == m_hovered ? Theme::TabHoverFill : Theme::TabFill;
-        p.drawPixmap(shape.topLeft(), ShapePixmap(shape.size(), fill, p.device()->devicePixelRatio()));
-
-        const QRect captionRect = shape.marginsRemoved(Theme::TabCaptionMargins);
-        const QString caption =
-            p.fontMetrics().elidedText(m_bar->tabText(index), Qt::ElideRight, captionRect.width());
-        p.setPen(Theme::TabCaption);
-        p.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
-    }
-
-    // The filled and outlined shape of a tab, drawn once per size and fill:
-    // stroking the long antialiased outline costs more than all the rest of
-    // the strip.
-    static QPixmap ShapePixmap(QSize size, const QColor& fill, qreal ratio)
-    {
-        const QString key = QStringLiteral("velmora-tab-%1x%2-%3").arg(size.width()).arg(size.height()).arg(fill.rgba(), 8, 16);
-        return Theme::CachedPicture(key, size, ratio, [&](QPainter& p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            const QRectF shape(QPointF(0, 0), size);
-            p.fillPath(TopRounded(shape, true), fill);
-            p.strokePath(TopRounded(shape.adjusted(0.5, 0.5, -0.5, 0), false), QPen(Theme::TabOutline, 1));
-        });
-    }
-
-    // A rectangle with rounded top corners; open at the bottom when only
-    // its outline is wanted.
-    static QPainterPath TopRounded(const QRectF& r, bool closed)
-    {
-        const qreal d = 2 * Theme::TabCornerRadius;
-        QPainterPath path(QPointF(r.left(), r.bottom()));
-        path.lineTo(r.left(), r.top() + Theme::TabCornerRadius);
-        path.arcTo(QRectF(r.left(), r.top(), d, d), 180, -90);
-        path.lineTo(r.right() - Theme::TabCornerRadius, r.top());
-        path.arcTo(QRectF(r.right() - d, r.top(), d, d), 90, -90);
-        path.lineTo(r.right(), r.bottom());
-        if (closed)
-            path.closeSubpath();
-        return path;
+        tab.rect = TabShapeRect(m_bar->tabRect(index), selected);
+        tab.text = m_bar->tabText(index);
+        tab.state.setFlag(QStyle::State_Selected, selected);
+        tab.state.setFlag(QStyle::State_MouseOver, index == m_hovered);
+        ThemeStyle::Instance()->drawControl(QStyle::CE_TabBarTab, &tab, &p, m_bar);
     }
 
     EvenTabBar* m_bar;
@@ -228,6 +195,6 @@ void CalcTabControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Theme::TabControlFill);
-    p.setPen(Theme::TabControlOutline);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Theme::TabControlOutline, Theme::LineWidth));
+    p.drawRect(Theme::OutlineRect(rect()));
 }

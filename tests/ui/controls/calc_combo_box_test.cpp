@@ -38,6 +38,21 @@ void ChooseInPopup(CalcComboBox& box, int down)
     QTest::keyClick(view, Qt::Key_Return);
 }
 
+// Opens the list and clicks row `row` once it shows. The list
+// goes at once, while a picture of it fades out: neither the choice nor the
+// handler waits for that fade.
+void ClickInPopup(CalcComboBox& box, int row)
+{
+    box.showPopup();
+    QAbstractItemView* view = box.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+    EXPECT_FALSE(view->window()->isVisible());
+    const QWidget* picture = box.findChild<QWidget*>(QStringLiteral("dropDownPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+}
+
 struct ComboCase {
     const char* name;
     int startIndex; // selected before listening; -1: none (after filling)
@@ -93,6 +108,7 @@ TEST_F(CalcComboBoxTest, ChangeFiresOnceAtOnceForEveryNewIndexOnly)
         {"wheel towards user", 0, [](CalcComboBox& b) { Wheel(b, -120); }, {1}, 1},
         {"wheel away at first item", 0, [](CalcComboBox& b) { Wheel(b, 120); }, {}, 0},
         {"popup choose", 1, [](CalcComboBox& b) { ChooseInPopup(b, 2); }, {3}, 3},
+        {"popup click", 1, [](CalcComboBox& b) { ClickInPopup(b, 4); }, {4}, 4},
         {"popup choose selected item", 1, [](CalcComboBox& b) { ChooseInPopup(b, 0); }, {}, 1},
         {"popup escape", 1, [](CalcComboBox& b) { b.showPopup(); QTest::keyClick(b.view(), Qt::Key_Escape); }, {}, 1},
     };

@@ -2,10 +2,19 @@
 // highlight, and the scroll bar.
 
 #include "ui/controls/calc_combo_box.h"
+#include "ui/theme/scroll_bar_look.h"
+#include "ui/theme/theme_style.h"
+#include "ui/theme/window_fade.h"
 #include "tests/ui/theme/theme_fixture.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QPointer>
 #include <QScrollBar>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,7 +27,113 @@ int VisibleRows(QAbstractItemView* view)
     return rows;
 }
 
+// The levels a fade sets, each with the time since the recording began;
+// `running`: the fade has already set its first level.
+class FadeSteps {
+public:
+    FadeSteps(Theme::WindowFade* fade, bool running)
+    {
+        m_clock.start();
+        if (running)
+            Add(fade->Level());
+        QObject::connect(fade, &Theme::WindowFade::LevelChanged, &m_context, [this](qreal level) { Add(level); });
+    }
+
+    // From `from` to `to` in at least four steps between, one way only,
+    // taking about a tenth of a second (the upper bound allows a busy machine).
+    void Expect(qreal from, qreal to) const
+    {
+        ASSERT_GE(m_steps.size(), 2u);
+        EXPECT_DOUBLE_EQ(m_steps.front().second, from);
+        EXPECT_DOUBLE_EQ(m_steps.back().second, to);
+        int between = 0;
+        for (std::size_t i = 1; i < m_steps.size(); ++i) {
+            const qreal step = m_steps[i].second - m_steps[i - 1].second;
+            EXPECT_TRUE(to > from ? step > 0 : step < 0) << "step " << i << " goes " << step;
+            between += m_steps[i].second != to ? 1 : 0;
+        }
+        EXPECT_GE(between, 4);
+        const qint64 took = m_steps.back().first - m_steps.front().first;
+        EXPECT_GE(took, 90);
+        EXPECT_LE(took, 1000);
+    }
+
+private:
+    void Add(qreal level)
+    {
+        if (m_steps.empty() || m_steps.back().second != level)
+            m_steps.emplace_back(m_clock.elapsed(), level);
+    }
+
+    QElapsedTimer m_clock;
+    QObject m_context;
+    std::vector<std::pair<qint64, qreal>> m_steps;
+};
+
 } // namespace
+
+// The look rests on how Qt builds a combo box's popup: a frame in a window
+// of its own, a child of the box, holding the list with its scroll bar,
+// which Qt styles with the application's style unless told otherwise. Should
+// a Qt release build it another way, this says so before a screenshot does.
+TEST_F(ThemeTest, DropDownPopupIsBuiltAsTheLookExpects)
+{
+    auto* combo = Find<CalcComboBox>("Cb_Formats");
+    QAbstractItemView* view = combo->view();
+    auto* popup = qobject_cast<QFrame*>(view->parentWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isWindow());
+    EXPECT_EQ(popup->parentWidget(), combo);
+    QScrollBar* bar = view->verticalScrollBar();
+    for (const QWidget* w : {static_cast<QWidget*>(popup), static_cast<QWidget*>(view), static_cast<QWidget*>(bar)})
+        EXPECT_EQ(w->style(), ThemeStyle::Instance()) << w->metaObject()->className();
+    // The popup takes its frame from the style's hint and its width from the style.
+    EXPECT_EQ(popup->frameShape(), QFrame::StyledPanel);
+    combo->showPopup();
+    EXPECT_EQ(view->geometry(), popup->rect().adjusted(2, 2, -2, -2));
+    EXPECT_NE(Theme::ScrollBarRings::Of(bar), nullptr);
+    combo->hidePopup();
+}
+
+// Opening fades the popup in; closing hides it at once (it would take the
+// next click) and fades a picture of it out in its place, which is gone at
+// the end of its fade or as soon as the popup opens again.
+TEST_F(ThemeTest, DropDownFadesInAndOutInStepsOverATenthOfASecond)
+{
+    auto* combo = Find<CalcComboBox>("Cb_Formats");
+    QWidget* popup = combo->view()->window();
+    auto* fadeIn = popup->findChild<Theme::WindowFade*>();
+    ASSERT_NE(fadeIn, nullptr);
+
+    FadeSteps opening(fadeIn, false);
+    combo->showPopup();
+    ASSERT_TRUE(Eventually([&] { return !fadeIn->Running(); }));
+    opening.Expect(0, 0.94);
+
+    const QImage open = popup->grab().toImage();
+    combo->hidePopup();
+    EXPECT_FALSE(popup->isVisible());
+    QPointer<QWidget> picture = combo->findChild<QWidget*>(QStringLiteral("dropDownPicture"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->geometry(), popup->geometry());
+    EXPECT_EQ(picture->grab().toImage(), open);
+    auto* fadeOut = picture->findChild<Theme::WindowFade*>();
+    ASSERT_NE(fadeOut, nullptr);
+    FadeSteps closing(fadeOut, true);
+    // Gone, not only hidden: no window of the program lingers.
+    ASSERT_TRUE(Eventually([&] { return picture.isNull(); }));
+    closing.Expect(0.94, 0);
+
+    combo->showPopup();
+    combo->hidePopup();
+    picture = combo->findChild<QWidget*>(QStringLiteral("dropDownPicture"));
+    ASSERT_TRUE(picture && picture->isVisible());
+    combo->showPopup();
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(fadeIn->Level(), 0);
+    combo->hidePopup();
+}
 
 TEST_F(ThemeTest, DropDownOpensBelowItsBoxWithAtMostEightRows)
 {
@@ -42,7 +157,7 @@ TEST_F(ThemeTest, DropDownOpensBelowItsBoxWithAtMostEightRows)
         }
         // Below the box: Qt lets it overlap the box's last row, never more.
         EXPECT_GE(view->window()->mapToGlobal(QPoint(0, 0)).y(), combo->mapToGlobal(QPoint(0, combo->height() - 1)).y());
-        EXPECT_NEAR(view->window()->windowOpacity(), 0.94, 0.01);
+        EXPECT_TRUE(Eventually([&] { return qAbs(view->window()->windowOpacity() - 0.94) < 0.01; }));
         combo->hidePopup();
     }
 }

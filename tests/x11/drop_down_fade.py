@@ -1,0 +1,88 @@
+"""The drop-down list fades in when it opens and out when it closes, in
+steps over about a tenth of a second, as the window opacity that the X server
+holds for a compositing manager shows; the choice itself is not held up.
+
+Opening: the popup window's opacity, polled as fast as the X server answers,
+climbs from 0 to 0.94 through several levels. Closing by choosing a row: the
+popup goes at once and a picture of it, which takes no input, fades from
+0.94 to 0 before it goes too; the row clicked is the one chosen."""
+import sys
+import time
+
+import desktop
+
+TARGET = 0.94
+
+
+def watch(screen, window, until_gone, limit=2.0):
+    """(seconds, opacity) each time the opacity of `window` changes, until it
+    is unmapped (until_gone) or has held still at the target for a while."""
+    seen = []
+    start = time.monotonic()
+    while time.monotonic() - start < limit:
+        now = time.monotonic() - start
+        level = screen.opacity(window)
+        if level is None:
+            break
+        if not seen or seen[-1][1] != level:
+            seen.append((now, level))
+        if not until_gone and abs(level - TARGET) < 0.005 and now - seen[-1][0] > 0.3:
+            break
+        time.sleep(0.001)
+    return seen
+
+
+def new_popup(screen, before, limit=3.0):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        fresh = screen.popups() - before
+        if fresh:
+            return fresh.pop()
+        time.sleep(0.001)
+    raise AssertionError("no popup window appeared")
+
+
+def check_steps(name, seen, start, end, unmapped=False):
+    """One way from start to end through several levels in about a tenth of
+    a second. A window `unmapped` at the end of its fade may go before its
+    last level is polled: then the last level seen must be the step before."""
+    print(name, " ".join("%.0fms:%.3f" % (t * 1000, level) for t, level in seen))
+    levels = [level for _, level in seen]
+    assert abs(levels[0] - start) < 0.005, "%s starts at %.3f" % (name, levels[0])
+    assert abs(levels[-1] - end) < (0.25 if unmapped else 0.005), "%s ends at %.3f" % (name, levels[-1])
+    rising = end > start
+    assert all((b > a) if rising else (b < a) for a, b in zip(levels, levels[1:])), name + " is not one way"
+    between = [level for level in levels if min(start, end) + 0.005 < level < max(start, end) - 0.005]
+    assert len(between) >= 3, "%s shows only %d levels between its ends" % (name, len(between))
+    took = seen[-1][0] - seen[0][0]
+    assert 0.05 <= took <= 1.0, "%s took %.0f ms" % (name, took * 1000)
+
+
+def main(program):
+    desktop.need("xdotool")
+    screen = desktop.Screen()
+    with desktop.App(program) as app:
+        combo = app.find(lambda a: a.getRoleName() == "combo box")
+        assert combo is not None, "no combo box"
+        x, y = desktop.centre(combo)
+
+        before = screen.popups()
+        desktop.click_async(x, y)
+        popup = new_popup(screen, before)
+        check_steps("opening", watch(screen, popup, until_gone=False), 0, TARGET)
+
+        # The third row, "PAL DV", well inside the list below the box.
+        before = screen.popups()
+        desktop.click_async(x, y + 3 * 19 + 8)
+        picture = new_popup(screen, before)
+        assert screen.opacity(popup) is None, "the popup stayed open"
+        seen = watch(screen, picture, until_gone=True)
+        assert screen.opacity(picture) is None, "the picture stayed"
+        check_steps("closing", seen, TARGET, 0, unmapped=True)
+        # A combo box's accessible name is its current text.
+        assert combo.name == "PAL DV", "the click chose %r" % combo.name
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
