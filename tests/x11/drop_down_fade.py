@@ -79,8 +79,8 @@ def main(program):
         seen = watch(screen, picture, until_gone=True)
         assert screen.opacity(picture) is None, "the picture stayed"
         check_steps("closing", seen, TARGET, 0, unmapped=True)
-        # A combo box's accessible name is its current text.
-        assert combo.name == "PAL DV", "the click chose %r" % combo.name
+        chosen = desktop.text(combo)  # named by its row label; its text is the current item
+        assert chosen == "PAL DV", "the click chose %r" % chosen
     print("PASS")
 
 
