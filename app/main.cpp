@@ -2,18 +2,21 @@
 // only the program name, so no argument can change what the window does.
 #include "ui/window/Main.h"
 #include "app/calc_application.h"
+#include "app/start_up_phase.h"
 
 #include <iostream>
 
 int main(int, char* argv[])
 {
     return RunGuarded([argv] {
+        StartUpPhase startUp;
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         CalcApplication app(qtArgc, qtArgv);
         TMainCalculator window;
         window.FormCreate();
         window.show();
+        startUp.End();
         return app.exec();
     }, std::cerr);
 }

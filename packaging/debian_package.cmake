@@ -39,6 +39,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the size.
 set(CPACK_STRIP_FILES ON)
 
+# The same package from the same commit, whoever builds it and whenever.
+set(CPACK_VELMORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+
 # The package_source target would otherwise pack every build folder and .git.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build[^/]*/")
