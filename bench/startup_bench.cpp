@@ -104,7 +104,7 @@ int Probe(char* argv0, Kind kind)
     CalcApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (kind == Kind::Calculator) {
-        auto main = std::make_unique<TMainCalculator>();
+        auto main = std::make_unique<TMainCalculator>(OpenLink, nullptr, SecondPage::AfterFirstFrame); // as the program
         main->FormCreate();
         window = std::move(main);
     } else {

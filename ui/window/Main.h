@@ -14,13 +14,24 @@ class CalcSpinBox;
 class CalcTabControl;
 class QPushButton;
 
+// When the Time/Storage page, hidden at start, is built: with the window, so
+// that its controls can be reached at once, or right after the window's first
+// frame, which the user then sees sooner. Either way it is built, in its first
+// state, before it is first shown.
+enum class SecondPage { WithWindow, AfterFirstFrame };
+
 class TMainCalculator : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr);
+    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr,
+                             SecondPage secondPage = SecondPage::WithWindow);
 
     // Brings both pages into their first state; run once, before the window is shown.
+    // A page built later is brought into it as it is built.
     void FormCreate(QObject* Sender = nullptr);
+    // Builds the Time/Storage page now if it waits for the first frame.
+    void BuildSecondPage();
+    bool SecondPageBuilt() const { return cb_Formats2 != nullptr; }
 
     // Storage/Time page.
     void Cb_FormatsChange(QObject* Sender);
@@ -33,32 +44,39 @@ public:
     // The brand images, the link label and the tagline.
     void Urlclick(QObject* Sender);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void WireEvents();
+    void BuildPage(int page);
+    void BuildFirstPage();
+    void WireLinks();
     template <class T>
     T* Control(const char* name) const;
 
     NumberSeparators m_separators;
     LinkOpener m_openLink;
+    bool m_formCreated = false;
 
-    CalcTabControl* TabControl1;
-    CalcComboBox* Cb_Formats;
-    CalcComboBox* cb_audioChannels;
-    CalcSpinBox* Spin_BitRate;
-    CalcSpinBox* Spin_Time;
-    QPushButton* Bt_Calculate;
-    QPushButton* Bt_ClearGraph;
-    CalcLabel* lbl_1;
-    CalcLabel* lbl_2;
-    BarChart* Chart1;
-    CalcComboBox* cb_Formats2;
-    CalcComboBox* cb_audioChannels2;
-    CalcSpinBox* Spin_BitRate2;
-    CalcSpinBox* Spin_StorageTB;
-    QPushButton* bt_calculate2;
-    QPushButton* Bt_Cleargraph2;
-    CalcLabel* lbl_12;
-    BarChart* Chart2;
+    CalcTabControl* TabControl1 = nullptr;
+    QWidget* TabItem2 = nullptr;
+    CalcComboBox* Cb_Formats = nullptr;
+    CalcComboBox* cb_audioChannels = nullptr;
+    CalcSpinBox* Spin_BitRate = nullptr;
+    CalcSpinBox* Spin_Time = nullptr;
+    QPushButton* Bt_Calculate = nullptr;
+    QPushButton* Bt_ClearGraph = nullptr;
+    CalcLabel* lbl_1 = nullptr;
+    CalcLabel* lbl_2 = nullptr;
+    BarChart* Chart1 = nullptr;
+    CalcComboBox* cb_Formats2 = nullptr;
+    CalcComboBox* cb_audioChannels2 = nullptr;
+    CalcSpinBox* Spin_BitRate2 = nullptr;
+    CalcSpinBox* Spin_StorageTB = nullptr;
+    QPushButton* bt_calculate2 = nullptr;
+    QPushButton* Bt_Cleargraph2 = nullptr;
+    CalcLabel* lbl_12 = nullptr;
+    BarChart* Chart2 = nullptr;
 };
 
 // The user's decimal and thousands separators from the regional settings.
