@@ -73,7 +73,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, SecondPag
 {
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
-    setWindowIcon(QIcon(QStringLiteral(":/brand/icon.png")));
+    setWindowIcon(BrandWindowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Theme::WindowBackground);

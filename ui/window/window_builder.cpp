@@ -48,7 +48,7 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         label->hide();
         return label;
     }
-    case NodeType::BrandImage: return new BrandImage(QPixmap(text), parent);
+    case NodeType::BrandImage: return new BrandImage(text, parent);
     case NodeType::TabControl: return new CalcTabControl(parent);
     case NodeType::TabPage: {
         auto* page = new QWidget;
