@@ -11,7 +11,7 @@ int main(int, char* argv[])
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         CalcApplication app(qtArgc, qtArgv);
-        TMainCalculator window(OpenLink, nullptr, SecondPage::AfterFirstFrame);
+        TMainCalculator window(OpenLink, nullptr, StartUp::FirstFrameFirst);
         window.FormCreate();
         window.show();
         return app.exec();

@@ -84,7 +84,7 @@ protected:
                 const long long now = NowNs();
                 std::printf("%lld %lld %ld\n", m_map.MappedNs(), now, ResidentKb());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                std::_Exit(0); // nothing after the first frame is timed, so profiles of a probe end there too
             });
         }
         return false;
@@ -104,7 +104,7 @@ int Probe(char* argv0, Kind kind)
     CalcApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (kind == Kind::Calculator) {
-        auto main = std::make_unique<TMainCalculator>(OpenLink, nullptr, SecondPage::AfterFirstFrame); // as the program
+        auto main = std::make_unique<TMainCalculator>(OpenLink, nullptr, StartUp::FirstFrameFirst); // as the program
         main->FormCreate();
         window = std::move(main);
     } else {

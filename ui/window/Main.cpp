@@ -68,12 +68,11 @@ T* TMainCalculator::Control(const char* name) const
     return control;
 }
 
-TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, SecondPage secondPage)
+TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, StartUp startUp)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
-    setWindowIcon(BrandWindowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Theme::WindowBackground);
@@ -85,8 +84,8 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, SecondPag
     BuildFirstPage();
     WireLinks();
     resize(MainWindowDesignSize);
-    if (secondPage == SecondPage::WithWindow) {
-        BuildSecondPage();
+    if (startUp == StartUp::AllAtOnce) {
+        FinishStartUp();
         return;
     }
     // The header is part of every first frame; its first paint says the frame is under way.
@@ -100,9 +99,15 @@ bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         // Queued, so the whole frame is painted and handed to the display first.
-        QMetaObject::invokeMethod(this, &TMainCalculator::BuildSecondPage, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TMainCalculator::FinishStartUp, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainCalculator::FinishStartUp()
+{
+    BuildSecondPage();
+    setWindowIcon(BrandWindowIcon());
 }
 
 void TMainCalculator::BuildPage(int page)

@@ -14,17 +14,18 @@ class CalcSpinBox;
 class CalcTabControl;
 class QPushButton;
 
-// When the Time/Storage page, hidden at start, is built: with the window, so
-// that its controls can be reached at once, or right after the window's first
-// frame, which the user then sees sooner. Either way it is built, in its first
-// state, before it is first shown.
-enum class SecondPage { WithWindow, AfterFirstFrame };
+// What the first frame does not show, the Time/Storage page (hidden at start)
+// and the window icon (decoded in seven sizes), is made either with the window,
+// so that the page's controls can be reached at once, or right after the first
+// frame, which the user then sees sooner. Either way the page is built, in its
+// first state, before it is first shown.
+enum class StartUp { AllAtOnce, FirstFrameFirst };
 
 class TMainCalculator : public QWidget {
     Q_OBJECT
 public:
     explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr,
-                             SecondPage secondPage = SecondPage::WithWindow);
+                             StartUp startUp = StartUp::AllAtOnce);
 
     // Brings both pages into their first state; run once, before the window is shown.
     // A page built later is brought into it as it is built.
@@ -48,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FinishStartUp();
     void BuildPage(int page);
     void BuildFirstPage();
     void WireLinks();

@@ -1,6 +1,6 @@
-// The program builds the hidden Time/Storage page after the window's first
-// frame. However the page comes to be built, it must be in its first state and
-// in its place by the time anyone sees or uses it.
+// The program builds the hidden Time/Storage page, and gives the window its
+// icon, after the window's first frame. However the page comes to be built, it
+// must be in its first state and in its place by the time anyone sees or uses it.
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
@@ -58,13 +58,15 @@ void ExpectShownInPlace(const TMainCalculator& window)
 
 TEST(SecondPage, WaitsForTheFirstFrameAndIsThenInItsFirstState)
 {
-    TMainCalculator window([](const QString&) {}, nullptr, SecondPage::AfterFirstFrame);
+    TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
     window.FormCreate();
     EXPECT_FALSE(window.SecondPageBuilt());
     EXPECT_EQ(window.findChild<QWidget*>("cb_Formats2"), nullptr);
+    EXPECT_TRUE(window.windowIcon().isNull());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.SecondPageBuilt(); }));
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 7);
     ExpectFirstState(window);
     ShowSecondPage(window);
     ExpectShownInPlace(window);
@@ -75,7 +77,7 @@ TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
 {
     {
         SCOPED_TRACE("switched to before the first frame");
-        TMainCalculator window([](const QString&) {}, nullptr, SecondPage::AfterFirstFrame);
+        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
         window.FormCreate();
         window.show();
         ShowSecondPage(window); // no events handled yet: nothing painted
@@ -84,7 +86,7 @@ TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
     }
     {
         SCOPED_TRACE("built before FormCreate");
-        TMainCalculator window([](const QString&) {}, nullptr, SecondPage::AfterFirstFrame);
+        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
         window.BuildSecondPage();
         EXPECT_EQ(window.findChild<CalcSpinBox*>("Spin_BitRate2")->Value(), 25.0); // as the definition stores it
         window.FormCreate();
