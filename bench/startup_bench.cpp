@@ -27,11 +27,16 @@ extern char** environ;
 
 namespace {
 
-long long NowNs()
+long long ClockNs(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    clock_gettime(clock, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+long long NowNs()
+{
+    return ClockNs(CLOCK_MONOTONIC);
 }
 
 long ResidentKb()
@@ -82,7 +87,10 @@ protected:
             m_seen = true;
             QTimer::singleShot(0, [this] {
                 const long long now = NowNs();
-                std::printf("%lld %lld %ld\n", m_map.MappedNs(), now, ResidentKb());
+                // The processor time too: on a machine shared with other work it
+                // waits less on the others than the clock does.
+                std::printf("%lld %lld %lld %ld\n", m_map.MappedNs(), now, ClockNs(CLOCK_PROCESS_CPUTIME_ID),
+                            ResidentKb());
                 std::fflush(stdout);
                 std::_Exit(0); // nothing after the first frame is timed, so profiles of a probe end there too
             });
@@ -122,6 +130,7 @@ int Probe(char* argv0, Kind kind)
 struct Probed {
     double MappedMs; // from spawning the probe to its window mapped; 0 when no X server maps it
     double FrameMs;  // from spawning the probe to its first frame
+    double CpuMs;    // processor time of the probe (all its threads) up to its first frame
     double Rss;      // MB resident after the first frame
 };
 
@@ -148,11 +157,11 @@ Probed Sample(const char* self, const char* kind)
     posix_spawn_file_actions_destroy(&actions);
     if (n <= 0)
         std::exit(1);
-    long long mapped = 0, frame = 0;
+    long long mapped = 0, frame = 0, cpu = 0;
     long rssKb = 0;
-    std::sscanf(buffer, "%lld %lld %ld", &mapped, &frame, &rssKb);
+    std::sscanf(buffer, "%lld %lld %lld %ld", &mapped, &frame, &cpu, &rssKb);
     const auto since = [start](long long at) { return at == 0 ? 0.0 : static_cast<double>(at - start) / 1e6; };
-    return {since(mapped), since(frame), static_cast<double>(rssKb) / 1024.0};
+    return {since(mapped), since(frame), static_cast<double>(cpu) / 1e6, static_cast<double>(rssKb) / 1024.0};
 }
 
 double Quantile(std::vector<double> v, double q)
@@ -163,11 +172,12 @@ double Quantile(std::vector<double> v, double q)
 
 // All samples of one kind of window, measure by measure.
 struct Samples {
-    std::vector<double> Mapped, Frame, Rss;
+    std::vector<double> Mapped, Frame, Cpu, Rss;
     void Add(const Probed& p)
     {
         Mapped.push_back(p.MappedMs);
         Frame.push_back(p.FrameMs);
+        Cpu.push_back(p.CpuMs);
         Rss.push_back(p.Rss);
     }
 };
@@ -176,6 +186,11 @@ struct Samples {
 void PrintTimes(const char* what, const std::vector<double>& v)
 {
     std::printf(" %s %6.1f ms (%.1f-%.1f)", what, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+}
+
+void PrintRatios(const char* what, const std::vector<double>& r)
+{
+    std::printf(" %s %6.2f x (%.2f-%.2f)", what, Quantile(r, 0.5), Quantile(r, 0.25), Quantile(r, 0.75));
 }
 
 // The calculator's time over the bare window's, round by round, so that a
@@ -215,15 +230,15 @@ int main(int argc, char* argv[])
         if (mapped)
             PrintTimes("mapped", s.Mapped);
         PrintTimes("first frame", s.Frame);
+        PrintTimes("cpu", s.Cpu);
         std::printf("  %6.1f MB\n", Quantile(s.Rss, 0.5));
     }
     std::printf("  calculator / bare  ");
     if (mapped)
-        std::printf(" mapped %6.2f x (%.2f-%.2f)", Quantile(Ratios(calc.Mapped, bare.Mapped), 0.5),
-                    Quantile(Ratios(calc.Mapped, bare.Mapped), 0.25), Quantile(Ratios(calc.Mapped, bare.Mapped), 0.75));
-    const std::vector<double> frame = Ratios(calc.Frame, bare.Frame);
-    std::printf(" first frame %6.2f x (%.2f-%.2f)  %+6.1f MB\n", Quantile(frame, 0.5), Quantile(frame, 0.25),
-                Quantile(frame, 0.75), Quantile(calc.Rss, 0.5) - Quantile(bare.Rss, 0.5));
+        PrintRatios("mapped", Ratios(calc.Mapped, bare.Mapped));
+    PrintRatios("first frame", Ratios(calc.Frame, bare.Frame));
+    PrintRatios("cpu", Ratios(calc.Cpu, bare.Cpu));
+    std::printf("  %+6.1f MB\n", Quantile(calc.Rss, 0.5) - Quantile(bare.Rss, 0.5));
     std::printf("  targets: at most 1.5 x on both measures, at most +15 MB\n");
     return 0;
 }
