@@ -2,6 +2,7 @@
 
 #include "resources/brand_pictures.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,7 +67,11 @@ const QPixmap& BrandImage::PictureFor(double devicePixelRatio)
 {
     const int scale = PictureScale(devicePixelRatio);
     if (scale != m_scale) {
-        m_picture = QPixmap(ScaledPictureFile(m_file, scale));
+        // Our pictures are PNGs: naming the format and reading only that spares
+        // Qt loading every image format plugin to ask whether it reads the file.
+        QImageReader reader(ScaledPictureFile(m_file, scale), "png");
+        reader.setAutoDetectImageFormat(false);
+        m_picture = QPixmap::fromImageReader(&reader);
         m_picture.setDevicePixelRatio(scale);
         m_scale = scale;
     }
