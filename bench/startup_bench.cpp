@@ -1,12 +1,15 @@
-// Start-up to first frame and resident memory after start: the calculator
-// window beside a bare QWidget window, in one run. Each sample is a new
-// process: the parent notes the monotonic clock, starts this program again as
-// a probe, and the probe prints the clock and its resident memory once its
-// window has painted its first frame.
-//   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default)
+// Start-up to the window being mapped and to its first frame, and resident
+// memory after start: the calculator window beside a bare QWidget window, in
+// one run, the kinds alternating. Each sample is a new process: the parent
+// notes the monotonic clock, starts this program again as a probe, and the
+// probe prints the clock when the X server reports its window mapped, when
+// the window has painted its first frame, and its resident memory then.
+//   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default,
+//                                where no window is mapped and only the frame is timed)
 #include "ui/window/Main.h"
 #include "app/calc_application.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QLabel>
 #include <QTimer>
 
@@ -24,11 +27,16 @@ extern char** environ;
 
 namespace {
 
-long long NowNs()
+long long ClockNs(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    clock_gettime(clock, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+long long NowNs()
+{
+    return ClockNs(CLOCK_MONOTONIC);
 }
 
 long ResidentKb()
@@ -44,29 +52,54 @@ long ResidentKb()
     return kb;
 }
 
+// Notes the clock when the X server's MapNotify for the window arrives. Only
+// the event code is read (the first byte of every X event, its top bit marks
+// a sent event), so the bench needs no X headers.
+class MapWatch : public QAbstractNativeEventFilter {
+public:
+    MapWatch() { qApp->installNativeEventFilter(this); }
+    long long MappedNs() const { return m_mapped; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        constexpr unsigned char MapNotify = 19;
+        if (m_mapped == 0 && type == "xcb_generic_event_t"
+            && (*static_cast<const unsigned char*>(message) & 0x7f) == MapNotify)
+            m_mapped = NowNs();
+        return false;
+    }
+
+private:
+    long long m_mapped = 0;
+};
+
 // Prints the clock once the first frame has been painted. The frame is
 // painted in one pass, so the timer fires after all of it; any widget's paint
 // starts it, as opaque children spare the window its own paint.
 class FirstFrame : public QObject {
 public:
-    FirstFrame() { qApp->installEventFilter(this); }
+    explicit FirstFrame(const MapWatch& map) : m_map(map) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 const long long now = NowNs();
-                std::printf("%lld %ld\n", now, ResidentKb());
+                // The processor time too: on a machine shared with other work it
+                // waits less on the others than the clock does.
+                std::printf("%lld %lld %lld %ld\n", m_map.MappedNs(), now, ClockNs(CLOCK_PROCESS_CPUTIME_ID),
+                            ResidentKb());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                std::_Exit(0); // nothing after the first frame is timed, so profiles of a probe end there too
             });
         }
         return false;
     }
 
 private:
+    const MapWatch& m_map;
     bool m_seen = false;
 };
 
@@ -79,7 +112,7 @@ int Probe(char* argv0, Kind kind)
     CalcApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (kind == Kind::Calculator) {
-        auto main = std::make_unique<TMainCalculator>();
+        auto main = std::make_unique<TMainCalculator>(OpenLink, nullptr, StartUp::FirstFrameFirst); // as the program
         main->FormCreate();
         window = std::move(main);
     } else {
@@ -88,14 +121,17 @@ int Probe(char* argv0, Kind kind)
         if (kind == Kind::Label) // the same, but it must load fonts to show one word
             new QLabel(QStringLiteral("Calculate"), window.get());
     }
-    FirstFrame watcher;
+    MapWatch map;
+    FirstFrame watcher(map);
     window->show();
     return app.exec();
 }
 
 struct Probed {
-    double Ms;  // from spawning the probe to its first frame
-    double Rss; // MB resident after the first frame
+    double MappedMs; // from spawning the probe to its window mapped; 0 when no X server maps it
+    double FrameMs;  // from spawning the probe to its first frame
+    double CpuMs;    // processor time of the probe (all its threads) up to its first frame
+    double Rss;      // MB resident after the first frame
 };
 
 Probed Sample(const char* self, const char* kind)
@@ -121,16 +157,50 @@ Probed Sample(const char* self, const char* kind)
     posix_spawn_file_actions_destroy(&actions);
     if (n <= 0)
         std::exit(1);
-    long long frame = 0;
+    long long mapped = 0, frame = 0, cpu = 0;
     long rssKb = 0;
-    std::sscanf(buffer, "%lld %ld", &frame, &rssKb);
-    return {static_cast<double>(frame - start) / 1e6, static_cast<double>(rssKb) / 1024.0};
+    std::sscanf(buffer, "%lld %lld %lld %ld", &mapped, &frame, &cpu, &rssKb);
+    const auto since = [start](long long at) { return at == 0 ? 0.0 : static_cast<double>(at - start) / 1e6; };
+    return {since(mapped), since(frame), static_cast<double>(cpu) / 1e6, static_cast<double>(rssKb) / 1024.0};
 }
 
-double Median(std::vector<double> v)
+double Quantile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+// All samples of one kind of window, measure by measure.
+struct Samples {
+    std::vector<double> Mapped, Frame, Cpu, Rss;
+    void Add(const Probed& p)
+    {
+        Mapped.push_back(p.MappedMs);
+        Frame.push_back(p.FrameMs);
+        Cpu.push_back(p.CpuMs);
+        Rss.push_back(p.Rss);
+    }
+};
+
+// Median with the spread of the middle half, as "12.3 ms (11.9-13.0)".
+void PrintTimes(const char* what, const std::vector<double>& v)
+{
+    std::printf(" %s %6.1f ms (%.1f-%.1f)", what, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+}
+
+void PrintRatios(const char* what, const std::vector<double>& r)
+{
+    std::printf(" %s %6.2f x (%.2f-%.2f)", what, Quantile(r, 0.5), Quantile(r, 0.25), Quantile(r, 0.75));
+}
+
+// The calculator's time over the bare window's, round by round, so that a
+// busy moment of the machine weighs on both sides of one ratio.
+std::vector<double> Ratios(const std::vector<double>& calc, const std::vector<double>& bare)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < calc.size(); ++i)
+        r.push_back(calc[i] / bare[i]);
+    return r;
 }
 
 } // namespace
@@ -144,26 +214,31 @@ int main(int argc, char* argv[])
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::vector<double> bareMs, labelMs, calcMs, bareRss, labelRss, calcRss;
+    Samples bare, label, calc;
     Sample("/proc/self/exe", "bare"); // warm the file cache once
     for (int i = 0; i < samples; ++i) {
-        const Probed b = Sample("/proc/self/exe", "bare");
-        const Probed l = Sample("/proc/self/exe", "label");
-        const Probed c = Sample("/proc/self/exe", "calculator");
-        bareMs.push_back(b.Ms);
-        labelMs.push_back(l.Ms);
-        calcMs.push_back(c.Ms);
-        bareRss.push_back(b.Rss);
-        labelRss.push_back(l.Rss);
-        calcRss.push_back(c.Rss);
+        bare.Add(Sample("/proc/self/exe", "bare"));
+        label.Add(Sample("/proc/self/exe", "label"));
+        calc.Add(Sample("/proc/self/exe", "calculator"));
     }
-    const double b = Median(bareMs), c = Median(calcMs);
-    const double bm = Median(bareRss), cm = Median(calcRss);
-    std::printf("start-up to first frame and resident memory (%s, median of %d)\n",
+    const bool mapped = Quantile(bare.Mapped, 0.5) > 0 && Quantile(calc.Mapped, 0.5) > 0;
+    std::printf("start-up and resident memory (%s, median and middle half of %d alternating runs)\n",
                 std::getenv("QT_QPA_PLATFORM"), samples);
-    std::printf("  bare QWidget window  %7.1f ms  %6.1f MB\n", b, bm);
-    std::printf("  same with one label  %7.1f ms  %6.1f MB\n", Median(labelMs), Median(labelRss));
-    std::printf("  calculator window    %7.1f ms  %6.1f MB\n", c, cm);
-    std::printf("  calculator / bare    %7.2f x   %+6.1f MB (targets: at most 2 x, at most +15 MB)\n", c / b, cm - bm);
+    for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"bare QWidget window", bare},
+                                  {"same with one label", label}, {"calculator window  ", calc}}) {
+        std::printf("  %s", name);
+        if (mapped)
+            PrintTimes("mapped", s.Mapped);
+        PrintTimes("first frame", s.Frame);
+        PrintTimes("cpu", s.Cpu);
+        std::printf("  %6.1f MB\n", Quantile(s.Rss, 0.5));
+    }
+    std::printf("  calculator / bare  ");
+    if (mapped)
+        PrintRatios("mapped", Ratios(calc.Mapped, bare.Mapped));
+    PrintRatios("first frame", Ratios(calc.Frame, bare.Frame));
+    PrintRatios("cpu", Ratios(calc.Cpu, bare.Cpu));
+    std::printf("  %+6.1f MB\n", Quantile(calc.Rss, 0.5) - Quantile(bare.Rss, 0.5));
+    std::printf("  targets: at most 1.5 x on both measures, at most +15 MB\n");
     return 0;
 }

@@ -118,7 +118,7 @@ TEST(MissingBrandPicture, DrawsNothingAndStillTakesClicks)
 {
     QWidget parent;
     parent.resize(300, 100);
-    auto* image = new BrandImage(QPixmap(), &parent);
+    auto* image = new BrandImage(QStringLiteral(":/brand/no-such-picture.png"), &parent);
     image->setGeometry(10, 10, 200, 60);
     auto* plain = new QWidget(&parent); // the same box with no picture at all
     plain->setGeometry(10, 10, 200, 60);

@@ -2,6 +2,7 @@
 x11_session.sh made, find its window, send keys and clicks through the X
 server, and read its accessible tree over AT-SPI, as a screen reader does."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -157,6 +158,22 @@ def put_clipboard(content):
     """Puts text on the clipboard as another program would (xclip keeps
     serving it until something else takes the clipboard)."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=content, text=True, check=True)
+
+
+def icon_sizes(window):
+    """The sizes of the icons that the window offers the desktop (_NET_WM_ICON)."""
+    text = subprocess.run(["xprop", "-len", "100000000", "-id", str(window), "_NET_WM_ICON"],
+                          check=True, stdout=subprocess.PIPE, text=True).stdout
+    return [int(size) for size in re.findall(r"Icon \((\d+) x \1\)", text)]
+
+
+def grab(window, x, y, width, height):
+    """The window's pixels in that rectangle (device pixels), as rows of
+    (r, g, b) tuples, read from the X server as a screenshot sees them."""
+    raw = subprocess.run(["sh", "-c", "import -window %s png:- | convert png:- -crop %dx%d+%d+%d +repage rgb:-"
+                          % (window, width, height, x, y)], check=True, stdout=subprocess.PIPE).stdout
+    pixels = [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+    return [pixels[row * width:(row + 1) * width] for row in range(height)]
 
 
 def walk(node, depth=0):

@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabBar>
 
 #include <stdexcept>
 
@@ -38,6 +39,19 @@ QString SelectedFormatLabel(const CalcComboBox& formats)
     return QString::fromStdString(FormatChartLabel(formats.SelectedText().toStdString()));
 }
 
+// The first state of a page: the catalogue in its format list, the first
+// entry of both lists selected (whose change events put the format's rate into
+// the rate box) and a step of 1 in its spin boxes.
+void StartPage(CalcComboBox& formats, CalcComboBox& audio, std::initializer_list<CalcSpinBox*> spins)
+{
+    ComboItems items{formats};
+    FillVideoFormats(items);
+    formats.setCurrentIndex(0);
+    audio.setCurrentIndex(0);
+    for (CalcSpinBox* spin : spins)
+        spin->SetStep(1);
+}
+
 } // namespace
 
 NumberSeparators RegionalSeparators()
@@ -55,12 +69,11 @@ T* TMainCalculator::Control(const char* name) const
     return control;
 }
 
-TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
+TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, StartUp startUp)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
-    setWindowIcon(QIcon(QStringLiteral(":/brand/icon.png")));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Theme::WindowBackground);
@@ -68,14 +81,48 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
 
     BuildNodes(MainWindowNodes(), 0, this, MainWindowDesignSize, m_separators);
     TabControl1 = Control<CalcTabControl>("TabControl1");
-    for (int page = 0; page < 2; ++page) {
-        QWidget* root = Control<QWidget>(page == 0 ? "TabItem1" : "TabItem2");
-        const std::vector<QWidget*> built = BuildNodes(CalculatorPageNodes(), page, root, PageDesignSize, m_separators);
-        const std::span<const int> order = CalculatorPageTabOrder();
-        for (std::size_t i = 1; i < order.size(); ++i)
-            setTabOrder(built[static_cast<std::size_t>(order[i - 1])], built[static_cast<std::size_t>(order[i])]);
+    TabItem2 = Control<QWidget>("TabItem2");
+    BuildFirstPage();
+    WireLinks();
+    resize(MainWindowDesignSize);
+    if (startUp == StartUp::AllAtOnce) {
+        FinishStartUp();
+        return;
     }
+    // The header is part of every first frame; its first paint says the frame is under way.
+    Control<QWidget>("Panel1")->installEventFilter(this);
+    // A switch to the page before then builds it at once.
+    connect(TabControl1->findChild<QTabBar*>(), &QTabBar::currentChanged, this, [this] { BuildSecondPage(); });
+}
 
+bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        // Queued, so the whole frame is painted and handed to the display first.
+        QMetaObject::invokeMethod(this, &TMainCalculator::FinishStartUp, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainCalculator::FinishStartUp()
+{
+    BuildSecondPage();
+    setWindowIcon(BrandWindowIcon());
+}
+
+void TMainCalculator::BuildPage(int page)
+{
+    QWidget* root = page == 0 ? Control<QWidget>("TabItem1") : TabItem2;
+    const std::vector<QWidget*> built = BuildNodes(CalculatorPageNodes(), page, root, PageDesignSize, m_separators);
+    const std::span<const int> order = CalculatorPageTabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(built[static_cast<std::size_t>(order[i - 1])], built[static_cast<std::size_t>(order[i])]);
+}
+
+void TMainCalculator::BuildFirstPage()
+{
+    BuildPage(0);
     Cb_Formats = Control<CalcComboBox>("Cb_Formats");
     cb_audioChannels = Control<CalcComboBox>("cb_audioChannels");
     Spin_BitRate = Control<CalcSpinBox>("Spin_BitRate");
@@ -85,7 +132,19 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     lbl_1 = Control<CalcLabel>("lbl_1");
     lbl_2 = Control<CalcLabel>("lbl_2");
     Chart1 = Control<BarChart>("Chart1");
-    cb_Formats2 = Control<CalcComboBox>("cb_Formats2");
+
+    // A change of either list puts the format's rate back.
+    connect(Cb_Formats, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(Cb_Formats); });
+    connect(cb_audioChannels, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(cb_audioChannels); });
+    connect(Bt_Calculate, &QPushButton::clicked, this, [this] { Bt_CalculateClick(Bt_Calculate); });
+    connect(Bt_ClearGraph, &QPushButton::clicked, this, [this] { Bt_ClearGraphClick(Bt_ClearGraph); });
+}
+
+void TMainCalculator::BuildSecondPage()
+{
+    if (SecondPageBuilt())
+        return;
+    BuildPage(1);
     cb_audioChannels2 = Control<CalcComboBox>("cb_audioChannels2");
     Spin_BitRate2 = Control<CalcSpinBox>("Spin_BitRate2");
     Spin_StorageTB = Control<CalcSpinBox>("Spin_StorageTB");
@@ -93,24 +152,25 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     Bt_Cleargraph2 = Control<QPushButton>("Bt_Cleargraph2");
     lbl_12 = Control<CalcLabel>("lbl_12");
     Chart2 = Control<BarChart>("Chart2");
+    cb_Formats2 = Control<CalcComboBox>("cb_Formats2"); // last: it marks the page as built
 
-    resize(MainWindowDesignSize);
-    WireEvents();
-}
-
-void TMainCalculator::WireEvents()
-{
-    // Storage/Time: a change of either list puts the format's rate back.
-    connect(Cb_Formats, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(Cb_Formats); });
-    connect(cb_audioChannels, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(cb_audioChannels); });
-    connect(Bt_Calculate, &QPushButton::clicked, this, [this] { Bt_CalculateClick(Bt_Calculate); });
-    connect(Bt_ClearGraph, &QPushButton::clicked, this, [this] { Bt_ClearGraphClick(Bt_ClearGraph); });
-
-    // Time/Storage: the audio list has no handler, so a typed rate stays.
+    // The audio list has no handler, so a typed rate stays.
     connect(cb_Formats2, &CalcComboBox::Change, this, [this] { cb_Formats2Change(cb_Formats2); });
     connect(bt_calculate2, &QPushButton::clicked, this, [this] { bt_calculate2Click(bt_calculate2); });
     connect(Bt_Cleargraph2, &QPushButton::clicked, this, [this] { Bt_Cleargraph2Click(Bt_Cleargraph2); });
 
+    if (m_formCreated)
+        StartPage(*cb_Formats2, *cb_audioChannels2, {Spin_BitRate2, Spin_StorageTB});
+    // Widgets built into a page that is already showing must be shown and laid out themselves.
+    if (TabItem2->isVisible()) {
+        TabItem2->layout()->activate();
+        for (QWidget* child : TabItem2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->show();
+    }
+}
+
+void TMainCalculator::WireLinks()
+{
     for (const char* name : {"TMSFMXBitmap1", "TMSFMXBitmap2", "TMSFMXBitmap4", "TMSFMXBitmap5",
                              "TMSFMXBitmap6", "TMSFMXBitmap3"}) {
         auto* image = Control<BrandImage>(name);
@@ -128,16 +188,10 @@ void TMainCalculator::WireEvents()
 
 void TMainCalculator::FormCreate(QObject*)
 {
-    ComboItems formats{*Cb_Formats};
-    FillVideoFormats(formats);
-    Cb_Formats->setCurrentIndex(0);
-    ComboItems formats2{*cb_Formats2};
-    FillVideoFormats(formats2);
-    cb_Formats2->setCurrentIndex(0);
-    cb_audioChannels->setCurrentIndex(0);
-    cb_audioChannels2->setCurrentIndex(0);
-    for (CalcSpinBox* spin : {Spin_BitRate, Spin_Time, Spin_BitRate2, Spin_StorageTB})
-        spin->SetStep(1);
+    m_formCreated = true;
+    StartPage(*Cb_Formats, *cb_audioChannels, {Spin_BitRate, Spin_Time});
+    if (SecondPageBuilt())
+        StartPage(*cb_Formats2, *cb_audioChannels2, {Spin_BitRate2, Spin_StorageTB});
 }
 
 void TMainCalculator::Cb_FormatsChange(QObject*)

@@ -14,13 +14,25 @@ class CalcSpinBox;
 class CalcTabControl;
 class QPushButton;
 
+// What the first frame does not show, the Time/Storage page (hidden at start)
+// and the window icon (decoded in seven sizes), is made either with the window,
+// so that the page's controls can be reached at once, or right after the first
+// frame, which the user then sees sooner. Either way the page is built, in its
+// first state, before it is first shown.
+enum class StartUp { AllAtOnce, FirstFrameFirst };
+
 class TMainCalculator : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr);
+    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr,
+                             StartUp startUp = StartUp::AllAtOnce);
 
     // Brings both pages into their first state; run once, before the window is shown.
+    // A page built later is brought into it as it is built.
     void FormCreate(QObject* Sender = nullptr);
+    // Builds the Time/Storage page now if it waits for the first frame.
+    void BuildSecondPage();
+    bool SecondPageBuilt() const { return cb_Formats2 != nullptr; }
 
     // Storage/Time page.
     void Cb_FormatsChange(QObject* Sender);
@@ -33,32 +45,40 @@ public:
     // The brand images, the link label and the tagline.
     void Urlclick(QObject* Sender);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void WireEvents();
+    void FinishStartUp();
+    void BuildPage(int page);
+    void BuildFirstPage();
+    void WireLinks();
     template <class T>
     T* Control(const char* name) const;
 
     NumberSeparators m_separators;
     LinkOpener m_openLink;
+    bool m_formCreated = false;
 
-    CalcTabControl* TabControl1;
-    CalcComboBox* Cb_Formats;
-    CalcComboBox* cb_audioChannels;
-    CalcSpinBox* Spin_BitRate;
-    CalcSpinBox* Spin_Time;
-    QPushButton* Bt_Calculate;
-    QPushButton* Bt_ClearGraph;
-    CalcLabel* lbl_1;
-    CalcLabel* lbl_2;
-    BarChart* Chart1;
-    CalcComboBox* cb_Formats2;
-    CalcComboBox* cb_audioChannels2;
-    CalcSpinBox* Spin_BitRate2;
-    CalcSpinBox* Spin_StorageTB;
-    QPushButton* bt_calculate2;
-    QPushButton* Bt_Cleargraph2;
-    CalcLabel* lbl_12;
-    BarChart* Chart2;
+    CalcTabControl* TabControl1 = nullptr;
+    QWidget* TabItem2 = nullptr;
+    CalcComboBox* Cb_Formats = nullptr;
+    CalcComboBox* cb_audioChannels = nullptr;
+    CalcSpinBox* Spin_BitRate = nullptr;
+    CalcSpinBox* Spin_Time = nullptr;
+    QPushButton* Bt_Calculate = nullptr;
+    QPushButton* Bt_ClearGraph = nullptr;
+    CalcLabel* lbl_1 = nullptr;
+    CalcLabel* lbl_2 = nullptr;
+    BarChart* Chart1 = nullptr;
+    CalcComboBox* cb_Formats2 = nullptr;
+    CalcComboBox* cb_audioChannels2 = nullptr;
+    CalcSpinBox* Spin_BitRate2 = nullptr;
+    CalcSpinBox* Spin_StorageTB = nullptr;
+    QPushButton* bt_calculate2 = nullptr;
+    QPushButton* Bt_Cleargraph2 = nullptr;
+    CalcLabel* lbl_12 = nullptr;
+    BarChart* Chart2 = nullptr;
 };
 
 // The user's decimal and thousands separators from the regional settings.

@@ -1,5 +1,8 @@
 #include "ui/window/brand_image.h"
 
+#include "resources/brand_pictures.h"
+
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,20 +29,68 @@ QRect BrandImageRect(QSize box, QSize picture)
     return {x, y, static_cast<int>(std::lround(drawnW)), static_cast<int>(std::lround(drawnH))};
 }
 
-BrandImage::BrandImage(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent), m_picture(picture)
+int PictureScale(double devicePixelRatio)
+{
+    // A ratio computed as 2.0000001 still wants the picture drawn for 2.
+    constexpr double Slack = 1e-6;
+    for (const int scale : Brand::PictureScales)
+        if (scale >= devicePixelRatio - Slack)
+            return scale;
+    return Brand::PictureScales.back();
+}
+
+QString ScaledPictureFile(const QString& picture, int scale)
+{
+    if (scale == 1)
+        return picture;
+    const qsizetype dot = picture.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    return dot < 0 ? picture + suffix : picture.left(dot) + suffix + picture.mid(dot);
+}
+
+QIcon BrandWindowIcon()
+{
+    QIcon icon;
+    // With its size given, a file is read only when the desktop asks for that size.
+    for (const int size : Brand::IconSizes)
+        icon.addFile(QStringLiteral(":/brand/icons/hicolor-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+BrandImage::BrandImage(QString picture, QWidget* parent)
+    : QWidget(parent), m_file(std::move(picture))
 {
     setCursor(Qt::PointingHandCursor);
 }
 
+const QPixmap& BrandImage::PictureFor(double devicePixelRatio)
+{
+    const int scale = PictureScale(devicePixelRatio);
+    if (scale != m_scale) {
+        // Our pictures are PNGs: naming the format and reading only that spares
+        // Qt loading every image format plugin to ask whether it reads the file.
+        QImageReader reader(ScaledPictureFile(m_file, scale), "png");
+        reader.setAutoDetectImageFormat(false);
+        m_picture = QPixmap::fromImageReader(&reader);
+        m_picture.setDevicePixelRatio(scale);
+        m_scale = scale;
+    }
+    return m_picture;
+}
+
 void BrandImage::paintEvent(QPaintEvent*)
 {
-    const QRect target = BrandImageRect(size(), m_picture.size());
+    const double ratio = devicePixelRatioF();
+    const QPixmap& picture = PictureFor(ratio);
+    const QRect target = BrandImageRect(size(), picture.deviceIndependentSize().toSize());
     if (target.isEmpty())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawPixmap(target, m_picture);
+    // Drawn for this very scale, the picture lands pixel for pixel (and is
+    // sampled nearest-neighbour where the box makes it smaller); drawn for a
+    // larger scale than a fractional one, it is scaled down smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_scale != ratio);
+    p.drawPixmap(target, picture);
 }
 
 void BrandImage::mousePressEvent(QMouseEvent* event)

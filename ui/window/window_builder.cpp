@@ -52,7 +52,7 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         return label;
     }
     case NodeType::BrandImage: {
-        auto* image = new BrandImage(QPixmap(text), parent);
+        auto* image = new BrandImage(text, parent);
         // A picture has no text of its own to be read by.
         image->setAccessibleName(QObject::tr("%1 web site").arg(QLatin1String(WebSiteAddress)));
         return image;

@@ -9,8 +9,8 @@ using enum NodeType;
 using K = AlignKind;
 
 const char* const Tagline = "Exact storage planning for every recording format";
+// The plain pictures; the brand image finds the ones drawn for other scales beside them.
 const char* const WordMark = ":/brand/wordmark.png";
-const char* const Emblem = ":/brand/emblem.png";
 
 const WindowNode MainNodes[] = {
     /* 0 */ {{"Panel1"}, -1, Panel, K::Top, {0, 0, 761, 49}},
@@ -23,11 +23,11 @@ const WindowNode MainNodes[] = {
     /* 7 */ {{"TabItem1"}, 6, TabPage, K::None, {2, 51, 757, 662}, {}, {"Storage/Time "}},
     /* 8 */ {{"TabItem2"}, 6, TabPage, K::None, {2, 51, 757, 662}, {}, {"Time/Storage"}},
     /* 9 */ {{"Panel4"}, -1, Panel, K::Bottom, {0, 812, 761, 78}},
-    /*10 */ {{"TMSFMXBitmap2"}, 9, BrandImage, K::Left, {0, 0, 113, 78}, {}, {Emblem}},
-    /*11 */ {{"TMSFMXBitmap4"}, 9, BrandImage, K::Center, {280, 0, 136, 78}, {}, {Emblem}},
-    /*12 */ {{"TMSFMXBitmap5"}, 9, BrandImage, K::Left, {113, 0, 128, 78}, {}, {Emblem}},
-    /*13 */ {{"TMSFMXBitmap6"}, 9, BrandImage, K::Right, {456, 0, 169, 78}, {}, {Emblem}},
-    /*14 */ {{"TMSFMXBitmap3"}, 9, BrandImage, K::Right, {625, 0, 136, 78}, {}, {Emblem}},
+    /*10 */ {{"TMSFMXBitmap2"}, 9, BrandImage, K::Left, {0, 0, 113, 78}, {}, {":/brand/emblem-camera.png"}},
+    /*11 */ {{"TMSFMXBitmap4"}, 9, BrandImage, K::Center, {280, 0, 136, 78}, {}, {":/brand/emblem-disk.png"}},
+    /*12 */ {{"TMSFMXBitmap5"}, 9, BrandImage, K::Left, {113, 0, 128, 78}, {}, {":/brand/emblem-tape.png"}},
+    /*13 */ {{"TMSFMXBitmap6"}, 9, BrandImage, K::Right, {456, 0, 169, 78}, {}, {":/brand/emblem-monitor.png"}},
+    /*14 */ {{"TMSFMXBitmap3"}, 9, BrandImage, K::Right, {625, 0, 136, 78}, {}, {":/brand/emblem-play.png"}},
     /*15 */ {{"Panel7"}, -1, Panel, K::Top, {0, 49, 761, 48}},
     /*16 */ {{"Label9"}, 15, LinkLabel, K::Center, {44, 3, 673, 41}, {}, {Tagline}, 17},
 };

@@ -1,0 +1,98 @@
+// The program builds the hidden Time/Storage page, and gives the window its
+// icon, after the window's first frame. However the page comes to be built, it
+// must be in its first state and in its place by the time anyone sees or uses it.
+#include "ui/chart/bar_chart.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/controls/calc_spin_box.h"
+#include "ui/window/Main.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect InWindow(const QWidget& window, const char* name)
+{
+    const QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+    return w ? QRect(w->mapTo(&window, QPoint(0, 0)), w->size()) : QRect();
+}
+
+void ExpectFirstState(const TMainCalculator& window)
+{
+    ASSERT_TRUE(window.SecondPageBuilt());
+    auto* formats = window.findChild<CalcComboBox*>("cb_Formats2");
+    EXPECT_EQ(formats->count(), 18);
+    EXPECT_EQ(formats->SelectedText(), "CUSTOM");
+    EXPECT_EQ(window.findChild<CalcComboBox*>("cb_audioChannels2")->currentIndex(), 0);
+    for (const char* name : {"Spin_BitRate2", "Spin_StorageTB"}) {
+        auto* spin = window.findChild<CalcSpinBox*>(name);
+        EXPECT_EQ(spin->Value(), 1.0) << name;
+        EXPECT_EQ(spin->Editor()->text(), "1") << name;
+        EXPECT_EQ(spin->Step(), 1.0) << name;
+    }
+    EXPECT_TRUE(window.findChild<QWidget*>("lbl_12")->isHidden());
+    EXPECT_TRUE(window.findChild<BarChart*>("Chart2")->Bars().empty());
+}
+
+void ShowSecondPage(TMainCalculator& window)
+{
+    window.findChild<QWidget*>("TabControl1")->findChild<QTabBar*>()->setCurrentIndex(1);
+}
+
+// Once shown, each control of the page lies where its twin on the first page lies.
+void ExpectShownInPlace(const TMainCalculator& window)
+{
+    const std::pair<const char*, const char*> twins[] = {
+        {"Cb_Formats", "cb_Formats2"}, {"Spin_BitRate", "Spin_BitRate2"}, {"Spin_Time", "Spin_StorageTB"},
+        {"Bt_Calculate", "bt_calculate2"}, {"RoundRect1", "RoundRect3"}, {"Chart1", "Chart2"}};
+    for (const auto& [first, second] : twins) {
+        EXPECT_EQ(InWindow(window, second), InWindow(window, first)) << second;
+        EXPECT_TRUE(window.findChild<QWidget*>(second)->isVisible()) << second;
+    }
+}
+
+} // namespace
+
+TEST(SecondPage, WaitsForTheFirstFrameAndIsThenInItsFirstState)
+{
+    TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+    window.FormCreate();
+    EXPECT_FALSE(window.SecondPageBuilt());
+    EXPECT_EQ(window.findChild<QWidget*>("cb_Formats2"), nullptr);
+    EXPECT_TRUE(window.windowIcon().isNull());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SecondPageBuilt(); }));
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 7);
+    ExpectFirstState(window);
+    ShowSecondPage(window);
+    ExpectShownInPlace(window);
+}
+
+// The cases where the page is asked for before the first frame.
+TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
+{
+    {
+        SCOPED_TRACE("switched to before the first frame");
+        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+        window.FormCreate();
+        window.show();
+        ShowSecondPage(window); // no events handled yet: nothing painted
+        ExpectFirstState(window);
+        ExpectShownInPlace(window);
+    }
+    {
+        SCOPED_TRACE("built before FormCreate");
+        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+        window.BuildSecondPage();
+        EXPECT_EQ(window.findChild<CalcSpinBox*>("Spin_BitRate2")->Value(), 25.0); // as the definition stores it
+        window.FormCreate();
+        ExpectFirstState(window);
+        window.show();
+        ShowSecondPage(window);
+        ExpectShownInPlace(window);
+    }
+}
