@@ -138,6 +138,9 @@ void TMainCalculator::BuildFirstPage()
     connect(cb_audioChannels, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(cb_audioChannels); });
     connect(Bt_Calculate, &QPushButton::clicked, this, [this] { Bt_CalculateClick(Bt_Calculate); });
     connect(Bt_ClearGraph, &QPushButton::clicked, this, [this] { Bt_ClearGraphClick(Bt_ClearGraph); });
+    // Each result label sits in its capsule.
+    for (CalcLabel* label : {lbl_1, lbl_2})
+        OfferResultCopy(*label->parentWidget(), *label);
 }
 
 void TMainCalculator::BuildSecondPage()
@@ -158,6 +161,7 @@ void TMainCalculator::BuildSecondPage()
     connect(cb_Formats2, &CalcComboBox::Change, this, [this] { cb_Formats2Change(cb_Formats2); });
     connect(bt_calculate2, &QPushButton::clicked, this, [this] { bt_calculate2Click(bt_calculate2); });
     connect(Bt_Cleargraph2, &QPushButton::clicked, this, [this] { Bt_Cleargraph2Click(Bt_Cleargraph2); });
+    OfferResultCopy(*lbl_12->parentWidget(), *lbl_12);
 
     if (m_formCreated)
         StartPage(*cb_Formats2, *cb_audioChannels2, {Spin_BitRate2, Spin_StorageTB});
@@ -180,10 +184,6 @@ void TMainCalculator::WireLinks()
         auto* label = Control<CalcLabel>(name);
         connect(label, &CalcLabel::Clicked, this, [this, label] { Urlclick(label); });
     }
-
-    // Each result label sits in its capsule.
-    for (CalcLabel* label : {lbl_1, lbl_2, lbl_12})
-        OfferResultCopy(*label->parentWidget(), *label);
 }
 
 void TMainCalculator::FormCreate(QObject*)

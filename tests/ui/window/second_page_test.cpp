@@ -33,7 +33,11 @@ void ExpectFirstState(const TMainCalculator& window)
         EXPECT_EQ(spin->Editor()->text(), "1") << name;
         EXPECT_EQ(spin->Step(), 1.0) << name;
     }
-    EXPECT_TRUE(window.findChild<QWidget*>("lbl_12")->isHidden());
+    const auto* result = window.findChild<QWidget*>("lbl_12");
+    EXPECT_TRUE(result->isHidden());
+    // Its result offers Copy like the first page's.
+    EXPECT_EQ(result->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(result->parentWidget()->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(window.findChild<BarChart*>("Chart2")->Bars().empty());
 }
 
