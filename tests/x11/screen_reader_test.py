@@ -22,6 +22,10 @@ def selected_pages(app):
 
 
 with App(sys.argv[1]) as app:
+    # The window is announced as a window, by its title.
+    window = app.accessible[0]
+    assert (window.getRoleName(), window.name) == ("frame", "Velmora Video Storage Calculator"), \
+        (window.getRoleName(), window.name)
     # Both pages, in tree order: Storage/Time first.
     combos = app.all("combo box")
     assert [c.name for c in combos] == ["Select Video Format", "Select Audio Channels"] * 2, \

@@ -137,7 +137,7 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
         painter.drawRect(legend.Box.adjusted(0, 0, -1, -1));
         painter.setFont(fonts.Legend);
         for (const LegendRow& row : legend.Rows) {
-            painter.setPen(QPen(Colour(row.Color).darker(140), 1));
+            painter.setPen(QPen(Colour(row.Color).darker(settings.SwatchOutlineDarkness), 1));
             painter.setBrush(Colour(row.Color));
             painter.drawRect(row.Swatch.adjusted(0, 0, -1, -1));
             painter.setPen(Colour(settings.LegendTextColor));

@@ -39,6 +39,7 @@ struct ChartSettings {
     double MinBarFront = 8;
     int SideDarkness = 150; // QColor::darker() factors
     int TopDarkness = 122;
+    int SwatchOutlineDarkness = 140; // a legend swatch's outline against its fill
 
     // Value axis.
     QString ValueAxisTitle; // empty: no title and no room kept for one

@@ -9,10 +9,12 @@
 #include "core/helper_unit.h"
 #include "ui/window/tab_control.h"
 #include "ui/window/result_copy.h"
+#include "ui/window/window_accessible.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
 #include "ui/window/window_definition.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QLocale>
 #include <QPushButton>
@@ -72,6 +74,7 @@ T* TMainCalculator::Control(const char* name) const
 TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, StartUp startUp)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
+    QAccessible::installFactory(WindowAccessibleFactory);
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
     setAutoFillBackground(true);

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <clocale>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -284,6 +286,10 @@ TEST_F(PagesTest, GermanSeparators)
 {
     if (QLocale::system().decimalPoint() != QLatin1Char(','))
         GTEST_SKIP() << "needs LC_ALL=de_DE.UTF-8";
+    // The C library must be German too: that is where a stray strtod or
+    // printf of ours would turn "17.5" into 17.
+    if (std::string_view(std::localeconv()->decimal_point) != ",")
+        GTEST_SKIP() << "the C library has no de_DE.UTF-8 locale (see LOCPATH)";
     Choose("Cb_Formats", 5);
     Choose("cb_audioChannels", 1);
     Type("Spin_Time", "10");
