@@ -1,7 +1,7 @@
 #pragma once
 // Splits the batch input into lines with a fixed limit, so that no input, a
 // stream of zeros without a newline included, can make the program hold more
-// than a few kilobytes of it.
+// of it than one read buffer (64 KiB) and one line (4 KiB).
 
 #include <cstddef>
 #include <functional>

@@ -26,7 +26,7 @@ bool Write(std::FILE* stream, std::string_view bytes)
 [[noreturn]] void CannotWrite()
 {
     Write(stderr, std::string(storagecalc::ProgramName) + ": cannot write the output\n");
-    std::_Exit(storagecalc::ExitBadBatchLine);
+    std::_Exit(storagecalc::ExitCannotWrite);
 }
 
 void WriteOut(std::string_view bytes)

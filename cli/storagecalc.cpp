@@ -562,7 +562,7 @@ Exit status
         const std::pair<std::string_view, std::string> fills[] = {
             {"{format count}", std::to_string(VideoFormatCount)},
             {"{bitrate}", RangeText(BitRateLimits)},
-            {"{formats}", std::to_string(0) + " to " + std::to_string(VideoFormatCount - 1)},
+            {"{formats}", RangeText({0, VideoFormatCount - 1})},
             {"{channels}", ChannelCountsText()},
             {"{amount}", RangeText(AmountLimits)},
             {"{line limit}", std::to_string(MaxBatchLineLength)},

@@ -19,6 +19,7 @@ inline constexpr std::string_view ProgramName = "storagecalc";
 // written), 2 when the command line itself was refused.
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitBadBatchLine = 1;
+inline constexpr int ExitCannotWrite = 1;
 inline constexpr int ExitUsage = 2;
 
 enum class QueryKind { Storage, Time };

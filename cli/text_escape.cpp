@@ -121,7 +121,7 @@ void AppendJsonString(std::string& out, std::string_view text)
             out += "\\t";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (static_cast<unsigned char>(c) < 0x20 || IsHiddenControl(unit.CodePoint)) {
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || IsHiddenControl(unit.CodePoint)) {
             out += "\\u";
             AppendHexDigits(out, unit.CodePoint, 4);
         } else {

@@ -15,8 +15,9 @@ namespace storagecalc {
 std::string QuoteForMessage(std::string_view text);
 
 // Appends `text` as a JSON string literal, quotes included. Valid UTF-8 is
-// kept as it is except for the characters QuoteForMessage escapes, which are
-// written as \uNNNN; a byte that is not valid UTF-8 becomes \ufffd.
+// kept as it is except for the characters QuoteForMessage escapes (DEL
+// included), which are written as \uNNNN (\n, \t, \r for those three); a
+// byte that is not valid UTF-8 becomes \ufffd.
 void AppendJsonString(std::string& out, std::string_view text);
 
 } // namespace storagecalc

@@ -392,7 +392,7 @@ TEST(CliAnswers, JsonStringsEscapeWhatJsonAndTerminalsNeed)
     const std::vector<std::pair<std::string, std::string>> cases{
         {"XDCAM 1080 CBR 25 ", R"("XDCAM 1080 CBR 25 ")"},
         {"a\"b\\c", R"("a\"b\\c")"},
-        {"\n\t\r\x01\x1f", R"("\n\t\r\u0001\u001f")"},
+        {"\n\t\r\x01\x1f\x7f", R"("\n\t\r\u0001\u001f\u007f")"},
         {"\u00fcber \u6587 \U0001F3A5", "\"\u00fcber \u6587 \U0001F3A5\""},
         {"\u009b\u202e\u2069\u2028", R"("\u009b\u202e\u2069\u2028")"},
         {"\xff" "a\xc3", R"("\ufffda\ufffd")"},

@@ -55,7 +55,8 @@ def check_steps(name, seen, start, end, unmapped=False):
     between = [level for level in levels if min(start, end) + 0.005 < level < max(start, end) - 0.005]
     assert len(between) >= 3, "%s shows only %d levels between its ends" % (name, len(between))
     took = seen[-1][0] - seen[0][0]
-    assert 0.05 <= took <= 1.0, "%s took %.0f ms" % (name, took * 1000)
+    # A tenth of a second; a busy machine may hold back a step or two.
+    assert 0.06 <= took <= 0.4, "%s took %.0f ms" % (name, took * 1000)
 
 
 def main(program):

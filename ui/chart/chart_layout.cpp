@@ -56,7 +56,6 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
     layout.Marks = PlaceMarks(series, layout.Boxes, frame.Mapping, frame.Depth, obstacles, layout.Bounds, fonts,
                               settings, separators);
 
-    layout.LabelsArePositions = !series.AnyLabel();
     layout.Labels = LayoutBarLabels(series, layout.Shown, frame.Mapping, plot.bottom() + BarLabelGap,
                                     layout.Bounds, fonts, separators);
 

@@ -35,7 +35,6 @@ struct ChartLayout {
     std::vector<BarBox> Boxes;        // left to right, the order to paint them in
     std::vector<BarMark> Marks;
     std::vector<BarLabel> Labels;
-    bool LabelsArePositions = false;
     LegendLayout Legend;
     std::optional<ScrollIndicator> Scroll; // when some bars are out of view
 };

@@ -76,10 +76,21 @@ std::vector<BarMark> PlaceMarks(const BarSeries& series, const std::vector<BarBo
         return va != vb ? va > vb : a->Index > b->Index;
     });
 
+    // A mark lies on no bar but its own: over a neighbour it would hide the
+    // very bar it is compared with. Its own bar stays below its line.
+    std::vector<QRectF> bodies;
+    bodies.reserve(boxes.size());
+    for (const BarBox& box : boxes)
+        bodies.push_back(box.Front.united(box.Front.translated(depth)));
+
     std::vector<QRectF> taken = obstacles;
     std::vector<BarMark> marks;
     for (const BarBox* box : order) {
         const std::size_t i = box->Index;
+        std::vector<QRectF> blocked = taken;
+        for (const BarBox& other : boxes)
+            if (other.Index != i)
+                blocked.push_back(bodies[static_cast<std::size_t>(&other - boxes.data())]);
         const double value = bars[i].Bar;
         // A bar cut at the top of a zoomed view would carry its mark off the chart.
         if (std::max(0.0, value) > map.View.Y.Max || std::max(0.0, value) < map.View.Y.Min)
@@ -91,7 +102,7 @@ std::vector<BarMark> PlaceMarks(const BarSeries& series, const std::vector<BarBo
         const double top = anchor.y() - settings.MarkGap - height;
         if (top < inside.top())
             continue;
-        const auto left = FreeLeft(anchor.x(), width, top, height, inside, taken);
+        const auto left = FreeLeft(anchor.x(), width, top, height, inside, blocked);
         if (!left)
             continue;
         const QRectF rect(*left, top, width, height);

@@ -4,7 +4,10 @@
 // paint with lives here; their painting code reads these and holds no
 // literal of its own, so all controls of one kind look alike by
 // construction. The result charts are the exception: like a chart library's
-// chart, each keeps its own colours and sizes in its ChartSettings.
+// chart, each keeps its own colours in its ChartSettings and its bar palette
+// (chart_bar.h), and its layout sizes beside the layout code; only what the
+// charts share with the window's controls (the scroll indicator, menus and
+// tooltips) comes from here.
 
 #include <QColor>
 #include <QMargins>

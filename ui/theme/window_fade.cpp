@@ -3,6 +3,7 @@
 #include "ui/theme/theme.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace Theme {
@@ -56,14 +57,18 @@ void WindowFade::Step()
     const bool last = m_step >= DropDownFadeSteps;
     if (last)
         m_timer.stop();
+    // The level's listeners and the flush below run other code, which may
+    // delete the faded window and this fade with it (a click that opens the
+    // list again during the last step).
+    const QPointer<WindowFade> alive(this);
     Apply(FadeLevel(m_step, DropDownFadeSteps, m_from, m_to), last);
     // X11 keeps a step in its send buffer until something else flushes it,
     // which while nothing repaints can be the end of the fade or later: a
     // fade that nobody sees. The flush runs pending events, which may have
     // started this fade again.
-    if (ShowsOpacity())
+    if (alive && ShowsOpacity())
         QGuiApplication::sync();
-    if (last && !m_timer.isActive())
+    if (alive && last && !m_timer.isActive())
         emit Finished();
 }
 

@@ -27,6 +27,7 @@ public:
     bool Running() const { return m_timer.isActive(); }
 
 signals:
+    // Each level as it is set; the tests follow a fade through it.
     void LevelChanged(qreal level);
     void Finished();
 

@@ -89,7 +89,7 @@ void BrandImage::paintEvent(QPaintEvent*)
     // Drawn for this very scale, the picture lands pixel for pixel (and is
     // sampled nearest-neighbour where the box makes it smaller); drawn for a
     // larger scale than a fractional one, it is scaled down smoothly.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, m_scale != ratio);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(m_scale - ratio) > 1e-6);
     p.drawPixmap(target, picture);
 }
 

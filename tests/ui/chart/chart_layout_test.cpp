@@ -206,7 +206,6 @@ TEST(ChartLayout, LabelAxisShowsLabelsOrElseTheBarPositions)
         {{{1, "XDCAM 1080 CBR 25 "}, {2, "CUSTOM"}}, false, {"XDCAM 1080 CBR 25 ", "CUSTOM"}}};
     for (const Case& c : cases) {
         const ChartLayout layout = Layout(MakeSeries(c.Bars));
-        EXPECT_EQ(layout.LabelsArePositions, c.Positions);
         QStringList texts;
         for (const BarLabel& label : layout.Labels) {
             texts << label.Text.Text;

@@ -146,7 +146,7 @@ TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
     }
 }
 
-TEST(ChartLayout, MarksKeepClearOfEachOtherTheAxisAndTheLegendAndStayOverTheirBars)
+TEST(ChartLayout, MarksKeepClearOfEachOtherTheAxisTheLegendAndOtherBarsAndStayOverTheirBars)
 {
     for (const std::size_t count : {4u, 13u, 60u, 200u}) {
         SCOPED_TRACE(count);
@@ -172,6 +172,13 @@ TEST(ChartLayout, MarksKeepClearOfEachOtherTheAxisAndTheLegendAndStayOverTheirBa
                 EXPECT_EQ(mark.Connector.p2().y(), box.bottom());
                 for (const QRectF& obstacle : obstacles)
                     EXPECT_FALSE(Overlap(box, obstacle));
+                // Nor does it lie on a neighbour (front or depth).
+                for (const BarBox& bar : layout.Boxes) {
+                    if (bar.Index != mark.Index) {
+                        EXPECT_FALSE(Overlap(box, bar.Front.united(bar.Front.translated(frame.Depth))))
+                            << "mark of bar " << mark.Index << " on bar " << bar.Index;
+                    }
+                }
                 for (std::size_t n = 0; n < m; ++n)
                     EXPECT_FALSE(Overlap(box.adjusted(-MarkSpacing, -MarkSpacing, MarkSpacing, MarkSpacing),
                                          layout.Marks[n].Box.Rect));

@@ -216,3 +216,19 @@ TEST_F(ThemeTest, ScrollBarPartsRingUnderThePointer)
     EXPECT_TRUE(Eventually([&] { return bar->grab().toImage().pixel(ring) == 0xFFCB0809u; }));
     combo->hidePopup();
 }
+
+// What a step sets off may take the faded window away, and the fade with it:
+// a click that opens the list again during the picture's last step.
+TEST(WindowFade, OutlivesNothingWhenItsWindowGoesDuringAStep)
+{
+    auto* window = new QWidget(nullptr, Qt::ToolTip);
+    auto* fade = new Theme::WindowFade(window);
+    QObject::connect(fade, &Theme::WindowFade::LevelChanged, window, [window](qreal level) {
+        if (level <= 0)
+            delete window;
+    });
+    const QPointer<QWidget> watched(window);
+    window->show();
+    fade->Start(1, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 2000));
+}
