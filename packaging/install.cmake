@@ -8,7 +8,9 @@ include(GNUInstallDirs)
 # One id names the desktop entry, the icon and the AppStream component; a
 # software centre and the desktop connect the three only if they agree.
 set(VELMORA_APP_ID tv.velmora.StorageCalculator)
-set(VELMORA_ICON_SIZES 16 24 32 48 64 128 256)
+# The icon in every size that draw_brand_pictures drew (the sizes live in
+# resources/brand_pictures.h).
+file(GLOB VELMORA_ICONS ${PROJECT_SOURCE_DIR}/resources/icons/hicolor-*.png)
 
 install(TARGETS storagecalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -57,8 +59,10 @@ if(VELMORA_BUILD_UI)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VELMORA_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(size IN LISTS VELMORA_ICON_SIZES)
-    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/hicolor-${size}.png
+  foreach(icon IN LISTS VELMORA_ICONS)
+    string(REGEX MATCH "hicolor-([0-9]+)\\.png$" matched ${icon})
+    set(size ${CMAKE_MATCH_1})
+    install(FILES ${icon}
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${VELMORA_APP_ID}.png)
   endforeach()
