@@ -13,7 +13,7 @@ int main(int, char* argv[])
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         CalcApplication app(qtArgc, qtArgv);
-        TMainCalculator window(OpenLink, nullptr, StartUp::FirstFrameFirst);
+        TMainCalculator window(OpenLink);
         window.FormCreate();
         window.show();
         startUp.End();

@@ -112,7 +112,7 @@ int Probe(char* argv0, Kind kind)
     CalcApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (kind == Kind::Calculator) {
-        auto main = std::make_unique<TMainCalculator>(OpenLink, nullptr, StartUp::FirstFrameFirst); // as the program
+        auto main = std::make_unique<TMainCalculator>(OpenLink); // as the program
         main->FormCreate();
         window = std::move(main);
     } else {

@@ -19,6 +19,8 @@ protected:
         window->FormCreate();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // As in the program, the hidden page comes right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->SecondPageBuilt(); }));
     }
 
     template <class T = QWidget>

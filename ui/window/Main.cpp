@@ -1,16 +1,16 @@
 #include "ui/window/Main.h"
 
-#include "ui/chart/bar_chart.h"
-#include "ui/window/brand_image.h"
-#include "ui/controls/calc_combo_box.h"
-#include "ui/window/calc_label.h"
-#include "ui/controls/calc_spin_box.h"
 #include "core/calculations.h"
 #include "core/helper_unit.h"
-#include "ui/window/tab_control.h"
-#include "ui/window/result_copy.h"
-#include "ui/window/window_accessible.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/controls/calc_spin_box.h"
 #include "ui/theme/theme.h"
+#include "ui/window/brand_image.h"
+#include "ui/window/calc_label.h"
+#include "ui/window/result_copy.h"
+#include "ui/window/tab_control.h"
+#include "ui/window/window_accessible.h"
 #include "ui/window/window_builder.h"
 #include "ui/window/window_definition.h"
 
@@ -71,7 +71,7 @@ T* TMainCalculator::Control(const char* name) const
     return control;
 }
 
-TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, StartUp startUp)
+TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
     QAccessible::installFactory(WindowAccessibleFactory);
@@ -88,10 +88,6 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent, StartUp s
     BuildFirstPage();
     WireLinks();
     resize(MainWindowDesignSize);
-    if (startUp == StartUp::AllAtOnce) {
-        FinishStartUp();
-        return;
-    }
     // The header is part of every first frame; its first paint says the frame is under way.
     Control<QWidget>("Panel1")->installEventFilter(this);
     // A switch to the page before then builds it at once.

@@ -14,23 +14,20 @@ class CalcSpinBox;
 class CalcTabControl;
 class QPushButton;
 
-// What the first frame does not show, the Time/Storage page (hidden at start)
-// and the window icon (decoded in seven sizes), is made either with the window,
-// so that the page's controls can be reached at once, or right after the first
-// frame, which the user then sees sooner. Either way the page is built, in its
-// first state, before it is first shown.
-enum class StartUp { AllAtOnce, FirstFrameFirst };
-
 class TMainCalculator : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr,
-                             StartUp startUp = StartUp::AllAtOnce);
+    // What the first frame does not show, the Time/Storage page (hidden at
+    // start) and the window icon (decoded in seven sizes), is made right after
+    // the first frame, which the user then sees sooner, or at once when the
+    // page is switched to or BuildSecondPage() asks for it. Either way the
+    // page is built, in its first state, before it is first shown.
+    explicit TMainCalculator(LinkOpener openLink = OpenLink, QWidget* parent = nullptr);
 
     // Brings both pages into their first state; run once, before the window is shown.
     // A page built later is brought into it as it is built.
     void FormCreate(QObject* Sender = nullptr);
-    // Builds the Time/Storage page now if it waits for the first frame.
+    // Builds the Time/Storage page now if it is still waiting for the first frame.
     void BuildSecondPage();
     bool SecondPageBuilt() const { return cb_Formats2 != nullptr; }
 

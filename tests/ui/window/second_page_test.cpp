@@ -62,7 +62,7 @@ void ExpectShownInPlace(const TMainCalculator& window)
 
 TEST(SecondPage, WaitsForTheFirstFrameAndIsThenInItsFirstState)
 {
-    TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+    TMainCalculator window([](const QString&) {});
     window.FormCreate();
     EXPECT_FALSE(window.SecondPageBuilt());
     EXPECT_EQ(window.findChild<QWidget*>("cb_Formats2"), nullptr);
@@ -81,7 +81,7 @@ TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
 {
     {
         SCOPED_TRACE("switched to before the first frame");
-        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+        TMainCalculator window([](const QString&) {});
         window.FormCreate();
         window.show();
         ShowSecondPage(window); // no events handled yet: nothing painted
@@ -90,7 +90,7 @@ TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
     }
     {
         SCOPED_TRACE("built before FormCreate");
-        TMainCalculator window([](const QString&) {}, nullptr, StartUp::FirstFrameFirst);
+        TMainCalculator window([](const QString&) {});
         window.BuildSecondPage();
         EXPECT_EQ(window.findChild<CalcSpinBox*>("Spin_BitRate2")->Value(), 25.0); // as the definition stores it
         window.FormCreate();

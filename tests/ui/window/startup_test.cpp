@@ -16,6 +16,7 @@
 TEST(Startup, FormCreateRaisesExactlyTheThreeHandledChangeEvents)
 {
     TMainCalculator window([](const QString&) {});
+    window.BuildSecondPage();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const char* name : {"Cb_Formats", "cb_Formats2", "cb_audioChannels", "cb_audioChannels2"})
         spies.push_back(std::make_unique<QSignalSpy>(window.findChild<CalcComboBox*>(name), &CalcComboBox::Change));
