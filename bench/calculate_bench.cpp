@@ -2,9 +2,9 @@
 // the result labels, the new bar, and the repaint that follows, on an empty
 // chart and on one that already holds 10,000 bars.
 
-#include "ui/window/Main.h"
-#include "ui/chart/bar_chart.h"
 #include "app/calc_application.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/window/Main.h"
 
 #include <QTabBar>
 #include <QTest>

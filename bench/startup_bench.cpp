@@ -6,8 +6,8 @@
 // the window has painted its first frame, and its resident memory then.
 //   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default,
 //                                where no window is mapped and only the frame is timed)
-#include "ui/window/Main.h"
 #include "app/calc_application.h"
+#include "ui/window/Main.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // Takes the README's screenshots: both pages after a dozen calculations,
 // grabbed offscreen at the design size.
 //   take_screenshots <output folder>
-#include "ui/window/Main.h"
 #include "app/calc_application.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
+#include "ui/window/Main.h"
 
 #include <QTabBar>
 #include <QTest>

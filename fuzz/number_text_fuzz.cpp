@@ -2,8 +2,8 @@
 // compared with digits worked out independently: the C library's exact
 // decimal expansion of the binary value, rounded here on the digit string.
 // Input: a double, two singles, then the separator choices.
-#include "fuzz/fuzz_check.h"
 #include "core/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <array>

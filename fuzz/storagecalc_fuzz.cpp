@@ -1,10 +1,10 @@
 // The companion's parsers on arbitrary bytes. The first byte picks the
 // parser: even, the rest is a command line with arguments split at NUL;
 // odd, the rest is batch input split into lines at "\n".
-#include "fuzz/fuzz_check.h"
 #include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
 #include "core/input_limits.h"
+#include "fuzz/fuzz_check.h"
 
 #include <algorithm>
 #include <array>

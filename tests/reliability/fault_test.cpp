@@ -1,8 +1,8 @@
 // The window when its surroundings let it down: no web browser to hand a link
 // to, a brand picture that did not load, a window squeezed to almost nothing.
+#include "app/calc_application.h"
 #include "ui/window/Main.h"
 #include "ui/window/brand_image.h"
-#include "app/calc_application.h"
 #include "ui/window/link_opener.h"
 
 #include <QElapsedTimer>

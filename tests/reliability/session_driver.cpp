@@ -1,9 +1,9 @@
 // A scripted session with the real window and the real link opener, for the
 // trace test: start-up, a press of Calculate on each page, Clear Graph, a
 // click on the web link, and quit. Exits 0 when every step was done.
-#include "ui/window/Main.h"
-#include "ui/chart/bar_chart.h"
 #include "app/calc_application.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/window/Main.h"
 
 #include <QTabBar>
 #include <QTest>

@@ -1,8 +1,8 @@
 // A window left open for a long working life: a hundred thousand presses of
 // Calculate on each page, the chart cleared every ten thousand. Nothing may
 // pile up: after the last clear the process is back to the memory it had.
-#include "ui/window/Main.h"
 #include "ui/chart/bar_chart.h"
+#include "ui/window/Main.h"
 
 #include <QApplication>
 #include <QLabel>

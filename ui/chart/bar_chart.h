@@ -2,10 +2,10 @@
 // The result chart: a three-dimensional bar chart painted with QPainter.
 // Both pages use this one widget; ChartSettings make the difference.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_layout.h"
 #include "ui/chart/chart_settings.h"
-#include "core/number_text.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // What the chart puts into the clipboard: its bars as tab-separated text for
 // a spreadsheet or a mail, and its picture as PNG.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_settings.h"
-#include "core/number_text.h"
 
 #include <QImage>
 #include <QString>

@@ -2,11 +2,11 @@
 // The three-dimensional frame and the value axis: where the plot sits in the
 // room the legend leaves, its walls, the axis numbers and the axis title.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_marks.h"
 #include "ui/chart/chart_settings.h"
 #include "ui/chart/chart_text.h"
 #include "ui/chart/chart_view.h"
-#include "core/number_text.h"
 
 #include <QLineF>
 #include <QPointF>

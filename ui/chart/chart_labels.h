@@ -2,10 +2,10 @@
 // The texts under the bars: their labels, or their positions when no bar of
 // the chart has a label.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_text.h"
 #include "ui/chart/chart_view.h"
-#include "core/number_text.h"
 
 #include <QRectF>
 

@@ -6,6 +6,7 @@
 // and value axis, the bars and the pan window, the marks, the bar labels and
 // the legend.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_boxes.h"
 #include "ui/chart/chart_frame.h"
@@ -15,7 +16,6 @@
 #include "ui/chart/chart_settings.h"
 #include "ui/chart/chart_text.h"
 #include "ui/chart/chart_view.h"
-#include "core/number_text.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -3,10 +3,10 @@
 // swatch of the bar's colour, its value and its label, and a last line that
 // counts the bars it does not list.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_text.h"
 #include "ui/chart/chart_view.h"
-#include "core/number_text.h"
 
 #include <QRectF>
 

@@ -3,12 +3,12 @@
 // top, joined to it by a line, and always spans the bar's centre; where
 // not all fit, the tallest bars keep theirs first, then the newest.
 
+#include "core/number_text.h"
 #include "ui/chart/chart_bar.h"
 #include "ui/chart/chart_boxes.h"
 #include "ui/chart/chart_settings.h"
 #include "ui/chart/chart_text.h"
 #include "ui/chart/chart_view.h"
-#include "core/number_text.h"
 
 #include <QLineF>
 #include <QPointF>

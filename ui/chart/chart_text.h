@@ -2,8 +2,8 @@
 // The texts of a result chart: its fonts, the value text, and measuring
 // texts the way every layout step does, so all of them round alike.
 
-#include "ui/chart/chart_settings.h"
 #include "core/number_text.h"
+#include "ui/chart/chart_settings.h"
 
 #include <QFont>
 #include <QFontMetricsF>

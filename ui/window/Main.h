@@ -2,8 +2,8 @@
 // The calculator's one window: the component tree, start-up, and the event
 // handlers of both pages and of the web link.
 
-#include "ui/window/link_opener.h"
 #include "core/number_text.h"
+#include "ui/window/link_opener.h"
 
 #include <QWidget>
 

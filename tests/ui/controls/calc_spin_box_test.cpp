@@ -1,7 +1,7 @@
 #include "ui/controls/calc_spin_box.h"
 
-#include "ui/controls/calc_combo_box.h"
 #include "tests/ui/controls/qt_test_support.h"
+#include "ui/controls/calc_combo_box.h"
 #include "ui/controls/spin_text.h"
 #include "ui/theme/theme.h"
 

@@ -1,9 +1,9 @@
 // Push buttons: the red face, the hover fade, the pressed glow, and the
 // focus glow that every focusable kind of control shares.
 
-#include "ui/window/calc_button.h"
-#include "ui/theme/hover_fade.h"
 #include "tests/ui/theme/theme_fixture.h"
+#include "ui/theme/hover_fade.h"
+#include "ui/window/calc_button.h"
 
 #include <QWidget>
 

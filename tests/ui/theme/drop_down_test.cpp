@@ -1,11 +1,11 @@
 // A combo box's drop-down: how much of the list shows, its frame and
 // highlight, and the scroll bar.
 
+#include "tests/ui/theme/theme_fixture.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/theme/scroll_bar_look.h"
 #include "ui/theme/theme_style.h"
 #include "ui/theme/window_fade.h"
-#include "tests/ui/theme/theme_fixture.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Combo boxes and spin boxes, and the sameness of every kind of control.
 
-#include "ui/controls/calc_spin_box.h"
 #include "tests/ui/theme/theme_fixture.h"
+#include "ui/controls/calc_spin_box.h"
 
 #include <QLineEdit>
 #include <QToolButton>

@@ -2,9 +2,9 @@
 // of the window alone: a hover fade runs a dozen frames, and a focused spin
 // box blinks its caret for as long as it keeps the focus.
 
-#include "ui/window/calc_button.h"
-#include "ui/controls/calc_spin_box.h"
 #include "tests/ui/theme/theme_fixture.h"
+#include "ui/controls/calc_spin_box.h"
+#include "ui/window/calc_button.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 // What a screen reader and a keyboard-only user get from the window.
+#include "tests/ui/window_fixture.h"
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
 #include "ui/window/link_opener.h"
-#include "tests/ui/window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

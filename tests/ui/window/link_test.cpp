@@ -1,5 +1,5 @@
-#include "ui/window/link_opener.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/window/link_opener.h"
 
 TEST_F(WindowTest, EachLinkComponentOpensTheAddressOncePerClick)
 {

@@ -1,10 +1,10 @@
 // Both pages driven as a user drives them: lists chosen through their
 // drop-downs, numbers typed into the boxes, buttons clicked.
+#include "tests/ui/window_fixture.h"
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
-#include "ui/window/calc_label.h"
 #include "ui/controls/calc_spin_box.h"
-#include "tests/ui/window_fixture.h"
+#include "ui/window/calc_label.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

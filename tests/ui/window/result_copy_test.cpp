@@ -1,6 +1,6 @@
 // A right click on a result capsule or its label copies the result's text.
-#include "ui/window/calc_label.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/window/calc_label.h"
 
 #include <QApplication>
 #include <QClipboard>

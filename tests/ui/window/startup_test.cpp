@@ -1,9 +1,9 @@
-#include "ui/chart/bar_chart.h"
 #include "app/calc_application.h"
-#include "ui/controls/calc_combo_box.h"
-#include "ui/window/calc_label.h"
-#include "ui/controls/calc_spin_box.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/chart/bar_chart.h"
+#include "ui/controls/calc_combo_box.h"
+#include "ui/controls/calc_spin_box.h"
+#include "ui/window/calc_label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

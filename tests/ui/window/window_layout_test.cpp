@@ -1,7 +1,7 @@
+#include "tests/ui/window_fixture.h"
 #include "ui/window/brand_image.h"
 #include "ui/window/calc_label.h"
 #include "ui/window/tab_control.h"
-#include "tests/ui/window_fixture.h"
 
 #include <QFontMetricsF>
 
