@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -246,4 +248,54 @@ TEST(Storagecalc, AClosedOutputEndsTheRunWithStatus1)
     EXPECT_EQ(std::string(status, n), "1\n") << "124 means it ran until the timeout";
     EXPECT_EQ(ReadFile(errPath), "storagecalc: cannot write the output\n");
     std::remove(errPath.c_str());
+}
+
+// A program that feeds one line and waits for its answer before the next
+// must get it: the batch never waits for more input than it has to.
+TEST(Storagecalc, BatchAnswersEachLineBeforeTheNextArrives)
+{
+    int toChild[2];
+    int fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(toChild[0], 0);
+        ::dup2(fromChild[1], 1);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            ::close(fd);
+        ::execl(STORAGECALC_PATH, STORAGECALC_PATH, "batch", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+
+    // One answer line, or what arrived within five seconds.
+    std::string pending;
+    const auto answer = [&] {
+        while (pending.find('\n') == std::string::npos) {
+            pollfd ready{fromChild[0], POLLIN, 0};
+            if (::poll(&ready, 1, 5000) <= 0)
+                return std::string("(no answer)");
+            char buffer[256];
+            const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
+            if (n <= 0)
+                return std::string("(closed)");
+            pending.append(buffer, static_cast<std::size_t>(n));
+        }
+        const std::size_t end = pending.find('\n') + 1;
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end);
+        return line;
+    };
+    for (const char* line : {"time,100,4,10\n", "time,1,2,2000\n"}) {
+        ASSERT_EQ(::write(toChild[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
+        EXPECT_NE(answer(), "(no answer)") << line;
+    }
+    ::close(toChild[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(fromChild[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

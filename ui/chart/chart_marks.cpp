@@ -88,9 +88,9 @@ std::vector<BarMark> PlaceMarks(const BarSeries& series, const std::vector<BarBo
     for (const BarBox* box : order) {
         const std::size_t i = box->Index;
         std::vector<QRectF> blocked = taken;
-        for (const BarBox& other : boxes)
-            if (other.Index != i)
-                blocked.push_back(bodies[static_cast<std::size_t>(&other - boxes.data())]);
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            if (boxes[j].Index != i)
+                blocked.push_back(bodies[j]);
         const double value = bars[i].Bar;
         // A bar cut at the top of a zoomed view would carry its mark off the chart.
         if (std::max(0.0, value) > map.View.Y.Max || std::max(0.0, value) < map.View.Y.Min)

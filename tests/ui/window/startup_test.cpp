@@ -7,8 +7,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <sstream>
 #include <stdexcept>
