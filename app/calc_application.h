@@ -9,6 +9,7 @@
 #include <iosfwd>
 
 class CalcApplication : public QApplication {
+    Q_OBJECT
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
 

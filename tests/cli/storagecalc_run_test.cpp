@@ -207,11 +207,11 @@ TEST(Storagecalc, OverLongLinesAreAnsweredAndSkipped)
 
 // An endless line must not be gathered: 300 MB of zeros without a newline
 // end in one answer, and the program never holds more than a few buffers.
+// AddressSanitizer's shadow memory hides the program's own use, so that
+// build has no such test.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(Storagecalc, EndlessInputStaysInBoundedMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory hides the program's own use";
-#endif
     const std::string errPath = TempPath("err");
     const std::string command = "head -c 300000000 /dev/zero | " + ShellQuoted(STORAGECALC_PATH)
         + " batch 2>" + ShellQuoted(errPath);
@@ -231,6 +231,7 @@ TEST(Storagecalc, EndlessInputStaysInBoundedMemory)
     EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak resident memory in KiB";
     std::remove(errPath.c_str());
 }
+#endif
 
 // With SIGPIPE ignored a closed reader only shows as a failed write; the run
 // must end there rather than answer an endless input forever.

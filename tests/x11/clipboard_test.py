@@ -5,7 +5,7 @@ would, while the program keeps the selection."""
 import struct
 import sys
 
-from desktop import App, read_clipboard, extents, need, settle
+from desktop import App, read_clipboard, extents, need, settle, role_name
 
 need("xclip")
 
@@ -34,7 +34,7 @@ with App(sys.argv[1]) as app:
     assert (width, height) == (chart_width, chart_height), (width, height, chart_width, chart_height)
     print("chart picture %d x %d" % (width, height))
 
-    rate = app.find(lambda a: a.getRoleName() == "label" and a.name.endswith(" Gb/Hour "))
+    rate = app.find(lambda a: role_name(a) == "label" and a.name.endswith(" Gb/Hour "))
     assert rate is not None, "no result label"
     app.click_on(rate, button=3)
     app.key("Down", "Return")

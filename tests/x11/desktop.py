@@ -77,14 +77,14 @@ class App:
         return None
 
     def named(self, role, name, root=None):
-        found = self.find(lambda a: a.getRoleName() == role and a.name == name, root)
+        found = self.find(lambda a: role_name(a) == role and a.name == name, root)
         if found is None:
             raise AssertionError("no %s named %r" % (role, name))
         return found
 
     def all(self, role, root=None):
         """Every accessible of this role below root, in tree order."""
-        return [a for a in walk(root or self.accessible) if a.getRoleName() == role]
+        return [a for a in walk(root or self.accessible) if role_name(a) == role]
 
     def wait_until(self, condition, timeout=5):
         """Polls condition until it holds; returns its last value."""
@@ -100,7 +100,7 @@ class App:
         after the focus moved on, so the last focused node in tree order wins."""
         found = [a for a in walk(self.accessible)
                  if a.getState().contains(pyatspi.STATE_FOCUSED)
-                 and a.getRoleName() not in ("page tab list", "filler", "frame")]
+                 and role_name(a) not in ("page tab list", "filler", "frame")]
         return found[-1] if found else None
 
     def close(self):
@@ -113,6 +113,12 @@ class App:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def role_name(node):
+    """The role's name as AT-SPI 2.46 (Debian 12) gives it; 2.56 (Debian 13)
+    calls a push button just "button"."""
+    return "push button" if node.getRole() == pyatspi.ROLE_PUSH_BUTTON else node.getRoleName()
 
 
 def extents(node):

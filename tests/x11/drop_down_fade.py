@@ -63,7 +63,7 @@ def main(program):
     desktop.need("xdotool")
     screen = desktop.Screen()
     with desktop.App(program) as app:
-        combo = app.find(lambda a: a.getRoleName() == "combo box")
+        combo = app.find(lambda a: desktop.role_name(a) == "combo box")
         assert combo is not None, "no combo box"
         x, y = desktop.centre(combo)
 

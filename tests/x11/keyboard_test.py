@@ -7,7 +7,7 @@ import sys
 
 import pyatspi
 
-from desktop import App, has_state, text
+from desktop import App, has_state, text, role_name
 
 ROWS = [("combo box", "Select Video Format"), ("combo box", "Select Audio Channels"),
         ("spin button", "Set Bit Rate (Mb/Sec)"), ("spin button", "Set Time (Hours)"),
@@ -16,7 +16,7 @@ ROWS = [("combo box", "Select Video Format"), ("combo box", "Select Audio Channe
 
 def focus(app):
     f = app.focused()
-    return (f.getRoleName(), f.name) if f else None
+    return (role_name(f), f.name) if f else None
 
 
 def bars(app):

@@ -5,7 +5,7 @@ import sys
 
 import pyatspi
 
-from desktop import App, has_state, text
+from desktop import App, has_state, text, role_name
 
 FORMAT_17_5 = "XDCAM 1080 VBR 17.5 (1440x1080, 17.5 Mbit/s VBR)"
 AUDIO = ["2 Ch   48.0 khz 16 bits", "4 Ch   48.0 khz 16 bits", "8 Ch   48.0 khz 16 bits",
@@ -24,8 +24,8 @@ def selected_pages(app):
 with App(sys.argv[1]) as app:
     # The window is announced as a window, by its title.
     window = app.accessible[0]
-    assert (window.getRoleName(), window.name) == ("frame", "Velmora Video Storage Calculator"), \
-        (window.getRoleName(), window.name)
+    assert (role_name(window), window.name) == ("frame", "Velmora Video Storage Calculator"), \
+        (role_name(window), window.name)
     # Both pages, in tree order: Storage/Time first.
     combos = app.all("combo box")
     assert [c.name for c in combos] == ["Select Video Format", "Select Audio Channels"] * 2, \

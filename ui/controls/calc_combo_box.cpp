@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 
 CalcComboBox::CalcComboBox(QWidget* parent)
@@ -26,6 +27,7 @@ CalcComboBox::CalcComboBox(QWidget* parent)
     // returns.
     connect(this, &QComboBox::currentIndexChanged, this, &CalcComboBox::OnCurrentIndexChanged,
             Qt::DirectConnection);
+    view()->installEventFilter(this);
 
     QFont f = font();
     f.setPixelSize(Theme::DefaultFontPixels);
@@ -54,13 +56,41 @@ QString CalcComboBox::SelectedText() const
     return index < 0 ? QString() : itemText(index);
 }
 
+void CalcComboBox::showPopup()
+{
+    // The open list starts at the selected item, which the closed list does
+    // not hold as its current one (see MarkClosedList).
+    view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    QComboBox::showPopup();
+}
+
+bool CalcComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Queued: a click or Return in the list hides it first and then chooses
+    // the list's current item.
+    if (watched == view() && event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &CalcComboBox::MarkClosedList, Qt::QueuedConnection);
+    return QComboBox::eventFilter(watched, event);
+}
+
+void CalcComboBox::MarkClosedList()
+{
+    // The closed list marks the selected item as selected too, so that a
+    // screen reader finds it among the list's items, not only on opening.
+    // Selected, not current: a current item also claims the focus, and a
+    // screen reader would take a hidden item for the focused control. Qt
+    // 6.8 makes the selected item current whenever the index moves; 6.4
+    // does so only when the list opens.
+    QItemSelectionModel* rows = view()->selectionModel();
+    if (!rows || view()->isVisible())
+        return;
+    rows->select(model()->index(currentIndex(), modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
+    rows->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void CalcComboBox::OnCurrentIndexChanged(int index)
 {
-    // The closed list marks the current item as selected too, so that a
-    // screen reader finds it among the list's items, not only on opening.
-    // Selected, not current: a current item would also claim the focus.
-    if (QItemSelectionModel* rows = view()->selectionModel())
-        rows->select(model()->index(index, modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
+    MarkClosedList();
     if (index == m_lastIndex)
         return;
     m_lastIndex = index;

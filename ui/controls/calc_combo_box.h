@@ -15,14 +15,18 @@ public:
     // The text of the selected item; empty when nothing is selected.
     QString SelectedText() const;
 
+    void showPopup() override;
+
 signals:
     void Change();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnCurrentIndexChanged(int index);
+    void MarkClosedList();
 
     int m_lastIndex = -1;
 };

@@ -17,6 +17,7 @@
 class QLineEdit;
 
 class SpinTextValidator : public QValidator {
+    Q_OBJECT
 public:
     SpinTextValidator(QLineEdit* field, std::function<void()> refused);
 

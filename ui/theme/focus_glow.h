@@ -17,6 +17,7 @@ class QWidget;
 namespace Theme {
 
 class FocusGlowEffect : public QGraphicsEffect {
+    Q_OBJECT
 public:
     FocusGlowEffect(qreal cornerRadius, QObject* parent);
 

@@ -17,6 +17,7 @@ namespace Theme {
 
 // The hover rings of one bar's three parts, owned by the bar.
 class ScrollBarRings : public QObject {
+    Q_OBJECT
 public:
     static constexpr std::array<QStyle::SubControl, 3> Parts{QStyle::SC_ScrollBarSubLine,
                                                              QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider};

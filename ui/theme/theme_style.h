@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 
 class ThemeStyle : public QProxyStyle {
+    Q_OBJECT
 public:
     // One for the application, made on first use and owned by it.
     static ThemeStyle* Instance();

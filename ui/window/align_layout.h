@@ -29,6 +29,7 @@ std::vector<QRect> AlignChildren(const QRect& area, const std::vector<AlignChild
 // A QLayout that places its widgets with AlignChildren. Hidden widgets take
 // no room. The container's designed size is its size hint.
 class AlignLayout : public QLayout {
+    Q_OBJECT
 public:
     explicit AlignLayout(QWidget* container, QSize designSize = {});
     ~AlignLayout() override;

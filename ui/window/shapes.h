@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class ShapeWidget : public QWidget {
+    Q_OBJECT
 public:
     enum class Shape { Panel, Cell, Capsule };
     ShapeWidget(Shape shape, QWidget* parent);

@@ -41,6 +41,7 @@ protected:
 class TabStripPainter;
 
 class CalcTabControl : public QWidget {
+    Q_OBJECT
 public:
     explicit CalcTabControl(QWidget* parent);
     // The page becomes the tab's content; its object name stays the page's.

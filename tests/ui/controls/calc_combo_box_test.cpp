@@ -61,6 +61,35 @@ struct ComboCase {
     int finalIndex;
 };
 
+// Every way the selection moves, with the Change() calls it makes.
+const std::vector<ComboCase>& ComboCases()
+{
+    static const std::vector<ComboCase> cases = {
+        {"first select", -1, [](CalcComboBox& b) { b.setCurrentIndex(0); }, {0}, 0},
+        {"same index", 3, [](CalcComboBox& b) { b.setCurrentIndex(3); }, {}, 3},
+        {"two selects", 0, [](CalcComboBox& b) { b.setCurrentIndex(5); b.setCurrentIndex(2); }, {5, 2}, 2},
+        {"clear with selection", 4, [](CalcComboBox& b) { b.clear(); }, {-1}, -1},
+        {"clear without selection", -1, [](CalcComboBox& b) { b.clear(); }, {}, -1},
+        {"refill with selection", 4, [](CalcComboBox& b) { Fill(b); }, {-1}, -1},
+        {"append keeps selection", 2, [](CalcComboBox& b) { b.addItem("extra"); }, {}, 2},
+        {"append to cleared box", 2, [](CalcComboBox& b) { b.clear(); b.addItem("only"); }, {-1}, -1},
+        // Qt signals here although the row number stays 0.
+        {"remove selected first item", 0, [](CalcComboBox& b) { b.removeItem(0); }, {}, 0},
+        {"insert before selection", 2, [](CalcComboBox& b) { b.insertItem(0, "new"); }, {3}, 3},
+        {"key down", 0, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Down); }, {1}, 1},
+        {"key up at first item", 0, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Up); }, {}, 0},
+        {"key home", 6, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Home); }, {0}, 0},
+        {"key end", 6, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_End); }, {VideoFormatCount - 1}, VideoFormatCount - 1},
+        {"wheel towards user", 0, [](CalcComboBox& b) { Wheel(b, -120); }, {1}, 1},
+        {"wheel away at first item", 0, [](CalcComboBox& b) { Wheel(b, 120); }, {}, 0},
+        {"popup choose", 1, [](CalcComboBox& b) { ChooseInPopup(b, 2); }, {3}, 3},
+        {"popup click", 1, [](CalcComboBox& b) { ClickInPopup(b, 4); }, {4}, 4},
+        {"popup choose selected item", 1, [](CalcComboBox& b) { ChooseInPopup(b, 0); }, {}, 1},
+        {"popup escape", 1, [](CalcComboBox& b) { b.showPopup(); QTest::keyClick(b.view(), Qt::Key_Escape); }, {}, 1},
+    };
+    return cases;
+}
+
 class CalcComboBoxTest : public testing::Test {
 protected:
     void SetUp() override
@@ -89,30 +118,7 @@ TEST_F(CalcComboBoxTest, FillingSelectsNothingAndSignalsNothing)
 
 TEST_F(CalcComboBoxTest, ChangeFiresOnceAtOnceForEveryNewIndexOnly)
 {
-    const ComboCase cases[] = {
-        {"first select", -1, [](CalcComboBox& b) { b.setCurrentIndex(0); }, {0}, 0},
-        {"same index", 3, [](CalcComboBox& b) { b.setCurrentIndex(3); }, {}, 3},
-        {"two selects", 0, [](CalcComboBox& b) { b.setCurrentIndex(5); b.setCurrentIndex(2); }, {5, 2}, 2},
-        {"clear with selection", 4, [](CalcComboBox& b) { b.clear(); }, {-1}, -1},
-        {"clear without selection", -1, [](CalcComboBox& b) { b.clear(); }, {}, -1},
-        {"refill with selection", 4, [](CalcComboBox& b) { Fill(b); }, {-1}, -1},
-        {"append keeps selection", 2, [](CalcComboBox& b) { b.addItem("extra"); }, {}, 2},
-        {"append to cleared box", 2, [](CalcComboBox& b) { b.clear(); b.addItem("only"); }, {-1}, -1},
-        // Qt signals here although the row number stays 0.
-        {"remove selected first item", 0, [](CalcComboBox& b) { b.removeItem(0); }, {}, 0},
-        {"insert before selection", 2, [](CalcComboBox& b) { b.insertItem(0, "new"); }, {3}, 3},
-        {"key down", 0, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Down); }, {1}, 1},
-        {"key up at first item", 0, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Up); }, {}, 0},
-        {"key home", 6, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_Home); }, {0}, 0},
-        {"key end", 6, [](CalcComboBox& b) { QTest::keyClick(&b, Qt::Key_End); }, {VideoFormatCount - 1}, VideoFormatCount - 1},
-        {"wheel towards user", 0, [](CalcComboBox& b) { Wheel(b, -120); }, {1}, 1},
-        {"wheel away at first item", 0, [](CalcComboBox& b) { Wheel(b, 120); }, {}, 0},
-        {"popup choose", 1, [](CalcComboBox& b) { ChooseInPopup(b, 2); }, {3}, 3},
-        {"popup click", 1, [](CalcComboBox& b) { ClickInPopup(b, 4); }, {4}, 4},
-        {"popup choose selected item", 1, [](CalcComboBox& b) { ChooseInPopup(b, 0); }, {}, 1},
-        {"popup escape", 1, [](CalcComboBox& b) { b.showPopup(); QTest::keyClick(b.view(), Qt::Key_Escape); }, {}, 1},
-    };
-    for (const ComboCase& c : cases) {
+    for (const ComboCase& c : ComboCases()) {
         SCOPED_TRACE(c.name);
         CalcComboBox& b = *box;
         Fill(b);
@@ -128,6 +134,34 @@ TEST_F(CalcComboBoxTest, ChangeFiresOnceAtOnceForEveryNewIndexOnly)
         EXPECT_EQ(b.currentIndex(), c.finalIndex);
         QObject::disconnect(connection);
         b.hidePopup();
+    }
+}
+
+// A screen reader finds the selected item among the items of the closed
+// list, but no item of a hidden list may claim the focus; opened, the list
+// starts at the selected item.
+TEST_F(CalcComboBoxTest, ClosedListHoldsTheSelectedItemAsSelectedNotCurrent)
+{
+    QAbstractItemView* view = box->view();
+    for (const ComboCase& c : ComboCases()) {
+        SCOPED_TRACE(c.name);
+        CalcComboBox& b = *box;
+        Fill(b);
+        b.setCurrentIndex(c.startIndex);
+        c.act(b);
+        b.hidePopup();
+        QCoreApplication::processEvents();
+
+        QList<int> selected;
+        for (const QModelIndex& row : view->selectionModel()->selectedRows())
+            selected << row.row();
+        EXPECT_EQ(selected, c.finalIndex < 0 ? QList<int>{} : QList<int>{c.finalIndex});
+        EXPECT_FALSE(view->currentIndex().isValid()) << "row " << view->currentIndex().row();
+
+        b.showPopup();
+        EXPECT_EQ(view->currentIndex().row(), c.finalIndex);
+        b.hidePopup();
+        QCoreApplication::processEvents();
     }
 }
 
