@@ -549,8 +549,9 @@ Batch
   works. A bad line, an empty one included, prints "error <TAB> message" in
   its place, so output line N always answers input line N; the message is
   also written to standard error as "storagecalc: line N: message". A line
-  longer than {line limit} bytes is answered "error <TAB> line too long" and
-  skipped unread. The remaining lines are still answered.
+  longer than {line limit} bytes (its line end not counted, "\r\n" or "\n") is
+  answered "error <TAB> line too long" and skipped unread. The remaining
+  lines are still answered.
 
 Exit status
   0  success (also for a batch with no input at all)

@@ -167,6 +167,13 @@ TEST(Storagecalc, BatchAnswersEachLineInPlaceAndFlagsBadOnes)
     EXPECT_EQ(good.Out, "221.07 Hrs \t221.07081604003906\n");
     EXPECT_EQ(good.Err, "");
 
+    // The longest line there may be is answered with a CRLF line end too.
+    const std::string longest =
+        "time," + std::string(storagecalc::MaxBatchLineLength - 13, '0') + "100,4,10";
+    const Outcome crlf = RunStoragecalc({"batch"}, longest + "\r\n" + longest + "\n");
+    EXPECT_EQ(crlf.Status, 0) << crlf.Err;
+    EXPECT_EQ(crlf.Out, "221.07 Hrs \t221.07081604003906\n221.07 Hrs \t221.07081604003906\n");
+
     const Outcome empty = RunStoragecalc({"batch"}, "");
     EXPECT_EQ(empty.Status, 0);
     EXPECT_EQ(empty.Out, "");
