@@ -214,9 +214,6 @@ TEST(Storagecalc, OverLongLinesAreAnsweredAndSkipped)
 // besides its code (3 MiB on Linux, 20 MiB under Wine).
 TEST(Storagecalc, EndlessInputStaysInBoundedMemory)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's shadow memory hides the program's own use";
-#endif
     const TempFile out("out");
     const TempFile err("err");
     ProgramRun run(Storagecalc({"batch"}), out.Path(), err.Path());
