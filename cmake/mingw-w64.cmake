@@ -5,7 +5,6 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Libraries and packages come from the MinGW tree only, so the Linux ones
 # (GoogleTest, Google Benchmark) are never picked up; programs such as
@@ -20,14 +19,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # that runs as it is, under Wine or on a Windows machine without MinGW.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# ctest, and test discovery at build time, run the programs through Wine
-# with a Wine configuration of their own in the build folder (created on
-# first use), without a display, without Wine's messages and without the
-# offer to install Mono and Gecko, which nothing here needs.
+# ctest runs the test programs, and asks them for their tests, through Wine
+# with a Wine configuration of their own in the build folder (made on first
+# use), without a display, without Wine's messages and without the offer to
+# install Mono and Gecko, which nothing here needs.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env -u DISPLAY -u WAYLAND_DISPLAY
     WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
     wine)
-# The test programs are asked for their tests when ctest starts rather than
-# after each link, so a build needs no Wine and starts none.
+# They are asked for their tests when ctest starts rather than after each
+# link, so a build needs no Wine and starts none.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
