@@ -7,12 +7,20 @@
 namespace storagecalc {
 namespace {
 constexpr std::size_t BufferSize = std::size_t{1} << 16;
+
+// Whether a line of `size` bytes ending in `last` is within the limit. The
+// "\r" of a CRLF line end is not counted, so that a line reads the same
+// from CRLF input as from LF input.
+bool Fits(std::size_t size, char last)
+{
+    return size <= MaxBatchLineLength || (size == MaxBatchLineLength + 1 && last == '\r');
 }
+} // namespace
 
 BatchReader::BatchReader(std::streambuf& input, std::function<void()> beforeWait)
     : input_(input), beforeWait_(std::move(beforeWait)), buffer_(BufferSize)
 {
-    pending_.reserve(MaxBatchLineLength);
+    pending_.reserve(MaxBatchLineLength + 1);
 }
 
 bool BatchReader::Refill()
@@ -43,7 +51,8 @@ bool BatchReader::Refill()
 BatchReader::Line BatchReader::Finish(std::string_view tail)
 {
     Line line;
-    if (pendingTooLong_ || pending_.size() + tail.size() > MaxBatchLineLength) {
+    const char last = !tail.empty() ? tail.back() : !pending_.empty() ? pending_.back() : '\0';
+    if (pendingTooLong_ || !Fits(pending_.size() + tail.size(), last)) {
         line.TooLong = true;
     } else if (pending_.empty()) {
         line.Text = tail;
@@ -81,7 +90,7 @@ std::optional<BatchReader::Line> BatchReader::Next()
         // The line goes on in the next buffer: keep its start, or only the
         // fact that it is already too long.
         begin_ = end_;
-        if (pendingTooLong_ || pending_.size() + available > MaxBatchLineLength) {
+        if (pendingTooLong_ || !Fits(pending_.size() + available, start[available - 1])) {
             pending_.clear();
             pendingTooLong_ = true;
         } else {

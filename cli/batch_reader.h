@@ -13,7 +13,8 @@
 
 namespace storagecalc {
 
-// No valid batch line is longer than a few dozen bytes.
+// No valid batch line is longer than a few dozen bytes. The "\r" of a line
+// ending in "\r\n" does not count.
 inline constexpr std::size_t MaxBatchLineLength = 4096;
 
 class BatchReader {

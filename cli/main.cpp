@@ -3,11 +3,12 @@
 // stream, so no locale can touch a number.
 
 #include "cli/batch_reader.h"
+#include "cli/standard_input.h"
+#include "cli/standard_streams.h"
 #include "cli/storagecalc.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,8 +38,6 @@ void WriteOut(std::string_view bytes)
 
 int RunBatch(storagecalc::OutputStyle style)
 {
-    std::ios::sync_with_stdio(false);
-
     // Output is gathered and written in large chunks. It is also written
     // whenever the input has nothing more ready, so that a program feeding
     // lines one at a time through a pipe gets each answer before it sends the
@@ -54,7 +53,8 @@ int RunBatch(storagecalc::OutputStyle style)
         errors.clear();
     };
 
-    storagecalc::BatchReader reader(*std::cin.rdbuf(), flush);
+    storagecalc::StandardInputBuffer input;
+    storagecalc::BatchReader reader(input, flush);
     bool allGood = true;
     std::size_t lineNumber = 0;
     while (const auto line = reader.Next()) {
@@ -80,7 +80,9 @@ int RunBatch(storagecalc::OutputStyle style)
 
 int main(int argc, char* argv[])
 {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    storagecalc::UseBinaryStandardStreams();
+    const std::vector<std::string> given = storagecalc::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     const auto parsed = storagecalc::ParseArguments(arguments);
     if (const auto* error = std::get_if<storagecalc::ParseError>(&parsed)) {
         Write(stderr, std::string(storagecalc::ProgramName) + ": " + error->Message + "\n");

@@ -1,6 +1,7 @@
 #include "cli/storagecalc.h"
 
 #include "cli/batch_reader.h"
+#include "cli/nearest_single.h"
 #include "cli/text_escape.h"
 #include "core/calculations.h"
 #include "core/helper_unit.h"
@@ -66,7 +67,7 @@ bool IsDigits(std::string_view text)
         && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Digits, optionally followed by "." and more digits. from_chars alone would
+// Digits, optionally followed by "." and more digits. A number reader would
 // also take "inf", "nan" and a leading "-", and would stop silently before an
 // exponent, so the shape is settled here first.
 bool IsPlainDecimal(std::string_view text)
@@ -86,14 +87,10 @@ std::optional<float> ParseBitRate(std::string_view text)
 {
     if (!IsPlainDecimal(text))
         return std::nullopt;
-    float value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
     // The range holds for the single that is computed with, not for the text:
     // "5000.0001" rounds to 5000 and is fine, "0.9999999" stays below 1.
-    if (!InBitRateLimits(value))
+    const std::optional<float> value = NearestSingle(text);
+    if (!value || !InBitRateLimits(*value))
         return std::nullopt;
     return value;
 }
@@ -549,8 +546,9 @@ Batch
   works. A bad line, an empty one included, prints "error <TAB> message" in
   its place, so output line N always answers input line N; the message is
   also written to standard error as "storagecalc: line N: message". A line
-  longer than {line limit} bytes is answered "error <TAB> line too long" and
-  skipped unread. The remaining lines are still answered.
+  longer than {line limit} bytes (its line end not counted, "\r\n" or "\n") is
+  answered "error <TAB> line too long" and skipped unread. The remaining
+  lines are still answered.
 
 Exit status
   0  success (also for a batch with no input at all)

@@ -38,6 +38,11 @@ function(velmora_harden target)
     return()
   endif()
   target_compile_options(${target} PRIVATE -fstack-protector-strong)
+  # The Windows C runtime has no stack protector of its own: GCC links
+  # MinGW's libssp only when the link sees the flag too.
+  if(MINGW)
+    target_link_options(${target} PRIVATE -fstack-protector-strong)
+  endif()
   # -U first: some compilers define it by themselves.
   target_compile_options(${target} PRIVATE
     "$<${VELMORA_FORTIFIED}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")

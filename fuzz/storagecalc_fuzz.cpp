@@ -179,7 +179,9 @@ void FuzzBatch(std::string_view bytes)
     while (const auto line = reader.Next()) {
         FUZZ_REQUIRE(read < expected);
         const std::string_view want = lines[read++];
-        FUZZ_REQUIRE(line->TooLong == (want.size() > MaxBatchLineLength));
+        // The "\r" of a CRLF line end does not count.
+        const std::size_t counted = want.size() - (want.ends_with('\r') ? 1 : 0);
+        FUZZ_REQUIRE(line->TooLong == (counted > MaxBatchLineLength));
         FUZZ_REQUIRE(line->TooLong || line->Text == want);
     }
     FUZZ_REQUIRE(read == expected);

@@ -49,9 +49,19 @@ TEST(BatchReader, SkipsOverLongLinesWithoutStoringThemAndGoesOn)
     const std::string over(MaxBatchLineLength + 1, 'b');
     // Far longer than the reader's own buffer, so the line spans many reads.
     const std::string huge(1'000'000, '0');
+    // A too-long first line that puts the next line's "\r" on the last byte
+    // of the reader's 64 KiB buffer.
+    const std::string filler(65536 - (MaxBatchLineLength + 1) - 1, 'f');
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
         {limit + "\nnext\n", {limit, "next"}},
         {over + "\nnext\n", {"<too long>", "next"}},
+        // A CRLF line is as long as its LF twin: the "\r" does not count, in
+        // one buffer, across two, and at the end of the input.
+        {limit + "\r\nnext\n", {limit + "\r", "next"}},
+        {filler + "\n" + limit + "\r\nnext\n", {"<too long>", limit + "\r", "next"}},
+        {limit + "\r", {limit + "\r"}},
+        {limit + "\r\r\n", {"<too long>"}},
+        {over + "\r\n", {"<too long>"}},
         {"first\n" + huge + "\nnext", {"first", "<too long>", "next"}},
         {huge, {"<too long>"}},
         {huge + "\n" + huge + "\n", {"<too long>", "<too long>"}},

@@ -5,11 +5,13 @@ import json
 import subprocess
 import sys
 
-program = sys.argv[1]
+# The program, after the command that runs it when it was built for another
+# system (an emulator such as Wine).
+program = sys.argv[1:]
 
 
 def run(*arguments, stdin=""):
-    done = subprocess.run([program, *arguments], input=stdin.encode(), capture_output=True)
+    done = subprocess.run([*program, *arguments], input=stdin.encode(), capture_output=True)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
 
@@ -57,7 +59,7 @@ check(formats[0] == {"index": 0, "bitrate": 0, "name": "CUSTOM", "label": "CUSTO
 # with whatever bytes they held kept readable and valid.
 lines = [b"storage,100,4,10", b"time,1,2,2000\r", b"", "time,\"\\\u009b\u202e,4,1".encode(),
          b"storage,\xff,4,1", b"x" * 5000, b"time,5000,16,1"]
-done = subprocess.run([program, "batch", "--json"], input=b"\n".join(lines) + b"\n", capture_output=True)
+done = subprocess.run([*program, "batch", "--json"], input=b"\n".join(lines) + b"\n", capture_output=True)
 answers = [json.loads(line) for line in done.stdout.decode("utf-8").splitlines()]
 check(done.returncode == 1, "batch status %d" % done.returncode)
 check(len(answers) == len(lines), "batch answers %d" % len(answers))

@@ -67,6 +67,12 @@ TEST(CliArguments, AcceptQueriesInAnyOptionOrder)
         {{"storage", "--bitrate", "5000.0001", "--channels", "2", "--hours", "1"}, QueryKind::Storage, 5000.0f, 0, 1.0f},
         {{"storage", "--bitrate", "0.99999999", "--channels", "2", "--hours", "1"}, QueryKind::Storage, 1.0f, 0, 1.0f},
         {{"storage", "--bitrate", "0100.50", "--channels", "2", "--hours", "1"}, QueryKind::Storage, 100.5f, 0, 1.0f},
+        // Just past the midway point between the singles 1 and 1 + 2^-23. Read
+        // through a double it would land on the midway point, then round to even (1).
+        {{"storage", "--bitrate", "1.0000000596046447753906251", "--channels", "2", "--hours", "1"},
+         QueryKind::Storage, 1.00000011920928955078125f, 0, 1.0f},
+        {{"storage", "--bitrate", "1.000000059604644775390625", "--channels", "2", "--hours", "1"},
+         QueryKind::Storage, 1.0f, 0, 1.0f},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.Arguments);

@@ -1,24 +1,25 @@
-// The real program, run through the shell: exit statuses, which stream gets
-// what, and the batch loop's reading and chunked writing.
+// The real program, started as a script or another program starts it: exit
+// statuses, which stream gets what, and the batch loop's reading and
+// chunked writing, on POSIX systems and on Windows alike.
 
 #include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
+#include "tests/cli/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Outcome {
     int Status = -1;
@@ -26,57 +27,50 @@ struct Outcome {
     std::string Err;
 };
 
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
+// A file in the temporary folder, gone at the end of its scope. Other test
+// runs, in other build folders, may share that folder at the same time.
+class TempFile {
+public:
+    explicit TempFile(const std::string& suffix)
+        : path_(std::filesystem::temp_directory_path()
+                / ("storagecalc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                   + "_" + std::to_string(std::random_device{}()) + "_" + suffix))
+    {
     }
-    return quoted + "'";
-}
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
 
-std::string TempPath(const std::string& suffix)
-{
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "storagecalc_" + test->name() + "_"
-        + std::to_string(::getpid()) + "_" + suffix;
-}
+    const std::filesystem::path& Path() const { return path_; }
 
-std::string ReadFile(const std::string& path)
+    std::string Text() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::vector<std::string> Storagecalc(std::vector<std::string> arguments)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    arguments.insert(arguments.begin(), STORAGECALC_PATH);
+    return arguments;
 }
 
 Outcome RunStoragecalc(const std::vector<std::string>& arguments, const std::string& input = "")
 {
-    const std::string inPath = TempPath("in");
-    const std::string errPath = TempPath("err");
-    std::ofstream(inPath, std::ios::binary) << input;
-
-    std::string command = ShellQuoted(STORAGECALC_PATH);
-    for (const std::string& argument : arguments)
-        command.append(" ").append(ShellQuoted(argument));
-    command += " <" + ShellQuoted(inPath) + " 2>" + ShellQuoted(errPath);
-
-    Outcome outcome;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot start " << command;
-        return outcome;
-    }
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        outcome.Out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.Err = ReadFile(errPath);
-    std::remove(inPath.c_str());
-    std::remove(errPath.c_str());
-    return outcome;
+    const TempFile out("out");
+    const TempFile err("err");
+    ProgramRun run(Storagecalc(arguments), out.Path(), err.Path());
+    EXPECT_TRUE(run.Write(input)) << "it stopped reading its input";
+    const ProgramEnd end = run.Wait();
+    return {end.Status, out.Text(), err.Text()};
 }
 
 } // namespace
@@ -135,6 +129,9 @@ TEST(Storagecalc, RefusedCommandLinesExitWith2AndPrintNothing)
          "--hours: expected a whole number from 1 to 2000, got \"1.5\""},
         {{"storage", "--format", "0", "--channels", "4", "--hours", "1"},
          "bit rate of --format 0 (CUSTOM): expected a number from 1 to 5000, got 0"},
+        // An argument is shown as typed, also where no ANSI code page holds it.
+        {{"time", "--bitrate", "5\xCE\xA9\xE2\x82\xAC", "--channels", "4", "--storage", "1"},
+         "--bitrate: expected a number from 1 to 5000, got \"5\xCE\xA9\xE2\x82\xAC\""},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome outcome = RunStoragecalc(arguments);
@@ -166,6 +163,13 @@ TEST(Storagecalc, BatchAnswersEachLineInPlaceAndFlagsBadOnes)
     EXPECT_EQ(good.Status, 0);
     EXPECT_EQ(good.Out, "221.07 Hrs \t221.07081604003906\n");
     EXPECT_EQ(good.Err, "");
+
+    // The longest line there may be is answered with a CRLF line end too.
+    const std::string longest =
+        "time," + std::string(storagecalc::MaxBatchLineLength - 13, '0') + "100,4,10";
+    const Outcome crlf = RunStoragecalc({"batch"}, longest + "\r\n" + longest + "\n");
+    EXPECT_EQ(crlf.Status, 0) << crlf.Err;
+    EXPECT_EQ(crlf.Out, "221.07 Hrs \t221.07081604003906\n221.07 Hrs \t221.07081604003906\n");
 
     const Outcome empty = RunStoragecalc({"batch"}, "");
     EXPECT_EQ(empty.Status, 0);
@@ -206,97 +210,76 @@ TEST(Storagecalc, OverLongLinesAreAnsweredAndSkipped)
 }
 
 // An endless line must not be gathered: 300 MB of zeros without a newline
-// end in one answer, and the program never holds more than a few buffers.
-// AddressSanitizer's shadow memory hides the program's own use, so that
-// build has no such test.
-#if !defined(__SANITIZE_ADDRESS__)
+// end in one answer, and the program never holds more than a few buffers
+// besides its code (3 MiB on Linux, 20 MiB under Wine).
 TEST(Storagecalc, EndlessInputStaysInBoundedMemory)
 {
-    const std::string errPath = TempPath("err");
-    const std::string command = "head -c 300000000 /dev/zero | " + ShellQuoted(STORAGECALC_PATH)
-        + " batch 2>" + ShellQuoted(errPath);
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(out, "error\tline too long\n");
-    EXPECT_EQ(ReadFile(errPath), "storagecalc: line 1: line too long\n");
-    // The largest child so far: this program, the shell or head.
-    EXPECT_LT(usage.ru_maxrss, 32 * 1024) << "peak resident memory in KiB";
-    std::remove(errPath.c_str());
+    const TempFile out("out");
+    const TempFile err("err");
+    ProgramRun run(Storagecalc({"batch"}), out.Path(), err.Path());
+    const std::string zeros(std::size_t{1} << 20, '\0');
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(run.Write(zeros)) << "it stopped reading after " << i << " MiB";
+    const ProgramEnd end = run.Wait();
+    EXPECT_EQ(end.Status, 1);
+    EXPECT_EQ(out.Text(), "error\tline too long\n");
+    EXPECT_EQ(err.Text(), "storagecalc: line 1: line too long\n");
+    EXPECT_GT(end.PeakMemoryKiB, 0u) << "no memory figure";
+    EXPECT_LT(end.PeakMemoryKiB, 64 * 1024) << "peak memory in KiB";
 }
-#endif
 
-// With SIGPIPE ignored a closed reader only shows as a failed write; the run
-// must end there rather than answer an endless input forever.
+// A reader that goes away only shows as a failed write; the run must end
+// there rather than answer an endless input forever.
 TEST(Storagecalc, AClosedOutputEndsTheRunWithStatus1)
 {
-    const std::string errPath = TempPath("err");
-    const std::string script = "trap '' PIPE; yes storage,100,4,10 | timeout 60 "
-        + ShellQuoted(STORAGECALC_PATH) + " batch 2>" + ShellQuoted(errPath)
-        + " | head -n 1 >/dev/null; echo \"${PIPESTATUS[1]}\"";
-    std::FILE* pipe = ::popen(("bash -c " + ShellQuoted(script)).c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char status[16] = {};
-    const std::size_t n = std::fread(status, 1, sizeof status - 1, pipe);
-    ::pclose(pipe);
-    EXPECT_EQ(std::string(status, n), "1\n") << "124 means it ran until the timeout";
-    EXPECT_EQ(ReadFile(errPath), "storagecalc: cannot write the output\n");
-    std::remove(errPath.c_str());
+    const TempFile err("err");
+    ProgramRun run(Storagecalc({"batch"}), {}, err.Path());
+    ASSERT_TRUE(run.Write("storage,100,4,10\n"));
+    ASSERT_NE(run.Read(5s), "");
+    run.CloseOutput();
+
+    std::string lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += "storage,100,4,10\n";
+    int fed = 0;
+    while (fed < 1000 && run.Write(lines))
+        ++fed;
+    const ProgramEnd end = run.Wait();
+    EXPECT_LT(fed, 1000) << "it read a million lines more with nowhere to write their answers";
+    EXPECT_EQ(end.Status, 1);
+    EXPECT_EQ(err.Text(), "storagecalc: cannot write the output\n");
 }
 
 // A program that feeds one line and waits for its answer before the next
 // must get it: the batch never waits for more input than it has to.
 TEST(Storagecalc, BatchAnswersEachLineBeforeTheNextArrives)
 {
-    int toChild[2];
-    int fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(toChild[0], 0);
-        ::dup2(fromChild[1], 1);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
-            ::close(fd);
-        ::execl(STORAGECALC_PATH, STORAGECALC_PATH, "batch", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-
-    // One answer line, or what arrived within five seconds.
+    const TempFile err("err");
+    ProgramRun run(Storagecalc({"batch"}), {}, err.Path());
     std::string pending;
+    // One answer line, or what arrived within five seconds.
     const auto answer = [&] {
         while (pending.find('\n') == std::string::npos) {
-            pollfd ready{fromChild[0], POLLIN, 0};
-            if (::poll(&ready, 1, 5000) <= 0)
-                return std::string("(no answer)");
-            char buffer[256];
-            const ssize_t n = ::read(fromChild[0], buffer, sizeof buffer);
-            if (n <= 0)
-                return std::string("(closed)");
-            pending.append(buffer, static_cast<std::size_t>(n));
+            const std::string more = run.Read(5s);
+            if (more.empty())
+                return "(no answer) " + pending;
+            pending += more;
         }
         const std::size_t end = pending.find('\n') + 1;
         std::string line = pending.substr(0, end);
         pending.erase(0, end);
         return line;
     };
-    for (const char* line : {"time,100,4,10\n", "time,1,2,2000\n"}) {
-        ASSERT_EQ(::write(toChild[1], line, std::strlen(line)), static_cast<ssize_t>(std::strlen(line)));
-        EXPECT_NE(answer(), "(no answer)") << line;
+    const std::vector<std::pair<std::string, std::string>> exchanges{
+        {"time,100,4,10\n", "221.07 Hrs \t221.07081604003906\n"},
+        {"time,1,2,2000\r\n", "4551111.00 Hrs \t4551111\n"},
+    };
+    for (const auto& [line, expected] : exchanges) {
+        ASSERT_TRUE(run.Write(line));
+        EXPECT_EQ(answer(), expected) << line;
     }
-    ::close(toChild[1]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(fromChild[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const ProgramEnd end = run.Wait();
+    EXPECT_EQ(end.Status, 0);
+    EXPECT_EQ(end.Output, "");
+    EXPECT_EQ(err.Text(), "");
 }
