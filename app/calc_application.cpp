@@ -1,5 +1,7 @@
 #include "app/calc_application.h"
 
+#include "core/program_identity.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -12,9 +14,9 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     })
 {
     setApplicationName(QStringLiteral("velmora-storage-calculator"));
-    setApplicationDisplayName(QStringLiteral("Velmora Video Storage Calculator"));
+    setApplicationDisplayName(QString::fromUtf8(ProgramTitle));
     setOrganizationName(QStringLiteral("Velmora"));
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(QString::fromUtf8(ProgramVersion));
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
 }

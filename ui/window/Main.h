@@ -3,6 +3,7 @@
 // handlers of both pages and of the web link.
 
 #include "core/number_text.h"
+#include "ui/window/calculator_page.h"
 #include "ui/window/link_opener.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ public:
     void FormCreate(QObject* Sender = nullptr);
     // Builds the Time/Storage page now if it is still waiting for the first frame.
     void BuildSecondPage();
-    bool SecondPageBuilt() const { return cb_Formats2 != nullptr; }
+    bool SecondPageBuilt() const;
 
     // Storage/Time page.
     void Cb_FormatsChange(QObject* Sender);
@@ -46,16 +47,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The handlers of one page's controls; nullptr: the control has none.
+    struct PageHandlers {
+        void (TMainCalculator::*FormatsChange)(QObject*);
+        void (TMainCalculator::*AudioChannelsChange)(QObject*);
+        void (TMainCalculator::*CalculateClick)(QObject*);
+        void (TMainCalculator::*ClearGraphClick)(QObject*);
+    };
+    // Start-up's two steps come in either order: FormCreate brings the built
+    // pages into their first state, and the first frame (or an earlier
+    // switch to it) builds the Time/Storage page.
+    enum class StartUp { FirstPageBuilt, FirstPageStarted, BothPagesBuilt, BothPagesStarted };
+
     void FinishStartUp();
-    void BuildPage(int page);
-    void BuildFirstPage();
-    void WireLinks();
-    template <class T>
-    T* Control(const char* name) const;
+    void WirePage(const CalculatorPage& page, const PageHandlers& handlers);
 
     NumberSeparators m_separators;
     LinkOpener m_openLink;
-    bool m_formCreated = false;
+    StartUp m_startUp = StartUp::FirstPageBuilt;
+    CalculatorPage m_storagePage;
+    CalculatorPage m_timePage;
 
     CalcTabControl* TabControl1 = nullptr;
     QWidget* TabItem2 = nullptr;

@@ -10,7 +10,7 @@ namespace {
 constexpr AlignKind PlacementOrder[] = {
     AlignKind::MostTop, AlignKind::MostBottom, AlignKind::MostLeft, AlignKind::MostRight,
     AlignKind::Top,     AlignKind::Bottom,     AlignKind::Left,     AlignKind::Right,
-    AlignKind::Client,  AlignKind::Center,     AlignKind::None};
+    AlignKind::Client,  AlignKind::Center,     AlignKind::AsDesigned};
 
 // Order within one kind: the child nearest its edge first. Ties: tree order
 // for Top and Left; the later child nearer the edge for Bottom and Right.
@@ -78,7 +78,7 @@ std::vector<QRect> AlignChildren(const QRect& area, const std::vector<AlignChild
                 // is larger than the room and the offset turns negative.
                 r = QRect(left + (right - left - w) / 2, top + (bottom - top - h) / 2, w, h);
                 break;
-            case AlignKind::None:
+            case AlignKind::AsDesigned:
                 r = c.Stored.translated(area.topLeft());
                 break;
             }
@@ -112,7 +112,7 @@ void AlignLayout::AddWidget(QWidget* widget, AlignKind kind, const QRect& stored
 
 void AlignLayout::addItem(QLayoutItem* item)
 {
-    m_entries.push_back({item, {AlignKind::None, item->geometry(), {}}});
+    m_entries.push_back({item, {AlignKind::AsDesigned, item->geometry(), {}}});
 }
 
 QLayoutItem* AlignLayout::itemAt(int index) const

@@ -1,14 +1,15 @@
 #pragma once
 // Layout by alignment: each child is docked to an edge of what is left of its
 // container (Top, Bottom, Left, Right and their Most- variants), fills the
-// rest (Client), is centred in the rest (Center), or keeps its stored place.
+// rest (Client), is centred in the rest (Center), or keeps the place it was
+// designed at (AsDesigned).
 
 #include <QLayout>
 #include <QRect>
 
 #include <vector>
 
-enum class AlignKind { None, MostTop, MostBottom, MostLeft, MostRight, Top, Bottom, Left, Right, Client, Center };
+enum class AlignKind { AsDesigned, MostTop, MostBottom, MostLeft, MostRight, Top, Bottom, Left, Right, Client, Center };
 
 struct AlignMargins {
     int Left = 0;
@@ -18,7 +19,7 @@ struct AlignMargins {
 };
 
 struct AlignChild {
-    AlignKind Kind = AlignKind::None;
+    AlignKind Kind = AlignKind::AsDesigned;
     QRect Stored; // position in the container and size, as designed
     AlignMargins Margins;
 };

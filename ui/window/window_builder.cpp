@@ -1,17 +1,9 @@
 #include "ui/window/window_builder.h"
 
 #include "core/helper_unit.h"
-#include "ui/chart/bar_chart.h"
 #include "ui/chart/chart_settings.h"
-#include "ui/controls/calc_combo_box.h"
-#include "ui/controls/calc_spin_box.h"
-#include "ui/window/brand_image.h"
-#include "ui/window/calc_button.h"
-#include "ui/window/calc_label.h"
 #include "ui/window/link_accessible.h"
 #include "ui/window/link_opener.h"
-#include "ui/window/shapes.h"
-#include "ui/window/tab_control.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -34,51 +26,52 @@ QString TextOf(const WindowNode& node, int instance)
 
 QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, const NumberSeparators& separators)
 {
+    using enum ControlKind;
     const QString text = TextOf(node, instance);
-    switch (node.Type) {
-    case NodeType::Panel: return new ShapeWidget(ShapeWidget::Shape::Panel, parent);
-    case NodeType::Cell: return new ShapeWidget(ShapeWidget::Shape::Cell, parent);
-    case NodeType::Capsule: return new ShapeWidget(ShapeWidget::Shape::Capsule, parent);
-    case NodeType::Label:
-    case NodeType::LinkLabel: {
-        auto* label = new CalcLabel(text, node.FontPixels, parent);
-        label->SetClickable(node.Type == NodeType::LinkLabel);
+    switch (node.Control) {
+    case Panel: return new ControlOf<Panel>(ShapeWidget::Shape::Panel, parent);
+    case Cell: return new ControlOf<Cell>(ShapeWidget::Shape::Cell, parent);
+    case Capsule: return new ControlOf<Capsule>(ShapeWidget::Shape::Capsule, parent);
+    case Label:
+    case LinkLabel: {
+        auto* label = new ControlOf<Label>(text, node.FontPixels, parent);
+        label->SetClickable(node.Control == LinkLabel);
         return label;
     }
-    case NodeType::ResultLabel: {
+    case ResultLabel: {
         // Hidden until the page first shows a result, which sets its text.
-        auto* label = new CalcLabel(QString(), node.FontPixels, parent);
+        auto* label = new ControlOf<ResultLabel>(QString(), node.FontPixels, parent);
         label->hide();
         return label;
     }
-    case NodeType::BrandImage: {
-        auto* image = new BrandImage(text, parent);
+    case BrandImage: {
+        auto* image = new ControlOf<BrandImage>(text, parent);
         // A picture has no text of its own to be read by.
         image->setAccessibleName(QObject::tr("%1 web site").arg(QLatin1String(WebSiteAddress)));
         return image;
     }
-    case NodeType::TabControl: return new CalcTabControl(parent);
-    case NodeType::TabPage: {
-        auto* page = new QWidget;
-        static_cast<CalcTabControl*>(parent)->AddPage(page, text);
+    case TabControl: return new ControlOf<TabControl>(parent);
+    case TabPage: {
+        auto* page = new ControlOf<TabPage>;
+        static_cast<ControlOf<TabControl>*>(parent)->AddPage(page, text);
         return page;
     }
-    case NodeType::Button: return new CalcButton(text, parent);
-    case NodeType::FormatCombo: return new CalcComboBox(parent);
-    case NodeType::AudioCombo: {
-        auto* combo = new CalcComboBox(parent);
+    case Button: return new ControlOf<Button>(text, parent);
+    case FormatCombo: return new ControlOf<FormatCombo>(parent);
+    case AudioCombo: {
+        auto* combo = new ControlOf<AudioCombo>(parent);
         for (std::string_view option : AudioChannelOptions)
             combo->addItem(QString::fromUtf8(option.data(), static_cast<qsizetype>(option.size())));
         return combo;
     }
-    case NodeType::Spin: {
-        auto* spin = new CalcSpinBox(parent);
+    case Spin: {
+        auto* spin = new ControlOf<Spin>(parent);
         spin->SetRange(node.Limits.Min, node.Limits.Max);
         spin->SetValue(node.Limits.Value);
         return spin;
     }
-    case NodeType::Chart:
-        return new BarChart(instance == 0 ? Chart1Settings() : Chart2Settings(), separators, parent);
+    case Chart:
+        return new ControlOf<Chart>(instance == 0 ? Chart1Settings() : Chart2Settings(), separators, parent);
     }
     return nullptr;
 }
@@ -93,30 +86,31 @@ AlignLayout* LayoutOf(QWidget* container, QSize designSize)
 } // namespace
 
 std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
-                const NumberSeparators& separators)
+                                 const NumberSeparators& separators)
 {
     QAccessible::installFactory(LinkAccessibleFactory);
+    const auto at = [](auto& rows, int id) -> auto& { return rows[static_cast<std::size_t>(id)]; };
     std::vector<QWidget*> built(nodes.size(), nullptr);
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const WindowNode& node = nodes[i];
+    for (const WindowNode& node : nodes) {
         const char* name = node.Names[static_cast<std::size_t>(instance)];
         if (!name)
             continue;
-        QWidget* parent = node.Parent < 0 ? root : built[static_cast<std::size_t>(node.Parent)];
+        const bool inRoot = node.Parent == TableRoot;
+        QWidget* parent = inRoot ? root : at(built, node.Parent);
         QWidget* widget = CreateWidget(node, instance, parent, separators);
         widget->setObjectName(QString::fromLatin1(name));
-        built[i] = widget;
-        if (node.Type == NodeType::TabPage)
+        at(built, node.Id) = widget;
+        if (node.Control == ControlKind::TabPage)
             continue; // the tab control places its pages itself
-        const QSize parentDesign = node.Parent < 0 ? rootDesignSize : nodes[static_cast<std::size_t>(node.Parent)].Stored.size();
-        LayoutOf(parent, parentDesign)->AddWidget(widget, node.Kind, StoredRect(node, instance), node.Margins);
+        const QSize parentDesign = inRoot ? rootDesignSize : StoredRect(at(nodes, node.Parent), instance).size();
+        LayoutOf(parent, parentDesign)->AddWidget(widget, node.Align, StoredRect(node, instance), node.Margins);
     }
     // A row label names its input, for the keyboard (buddy) and for screen readers.
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].Buddy < 0 || !built[i])
+    for (const WindowNode& node : nodes) {
+        if (node.Buddy == NoBuddy || !at(built, node.Id))
             continue;
-        auto* label = static_cast<CalcLabel*>(built[i]);
-        QWidget* input = built[static_cast<std::size_t>(nodes[i].Buddy)];
+        auto* label = static_cast<ControlOf<ControlKind::Label>*>(at(built, node.Id));
+        QWidget* input = at(built, node.Buddy);
         label->setBuddy(input);
         // A spin box's text field holds the focus, so that is what a screen
         // reader reads; the box around it stays an unnamed container, so
@@ -125,6 +119,14 @@ std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance
             spin->Editor()->setAccessibleName(label->text());
         else
             input->setAccessibleName(label->text());
+    }
+    // Widgets made inside a container that is already showing stay hidden
+    // until shown; their own children show with them.
+    if (root->isVisible()) {
+        root->layout()->activate();
+        for (const WindowNode& node : nodes)
+            if (node.Parent == TableRoot && at(built, node.Id))
+                at(built, node.Id)->show();
     }
     return built;
 }

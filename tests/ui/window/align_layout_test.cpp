@@ -39,7 +39,7 @@ TEST(AlignLayout, PlacesChildrenByKindOrderAndMargins)
         {"centre truncates toward zero, also when negative", {0, 0, 10, 10},
          {{K::Center, {0, 0, 7, 13}, {}}}, {{1, -1, 7, 13}}},
         {"fixed children keep their place relative to the area", {10, 20, 300, 300},
-         {{K::None, {167, 13, 153, 23}, {}}}, {{177, 33, 153, 23}}},
+         {{K::AsDesigned, {167, 13, 153, 23}, {}}}, {{177, 33, 153, 23}}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,39 @@
+#include "ui/window/calculator_page.h"
+
+#include "core/helper_unit.h"
+#include "ui/window/result_copy.h"
+#include "ui/window/window_builder.h"
+
+CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSeparators& separators)
+{
+    using namespace PageRow;
+    const auto built = BuildTable<PageTable::Nodes>(instance, root, PageDesignSize, separators);
+    for (std::size_t i = 1; i < std::size(PageTable::TabOrder); ++i)
+        QWidget::setTabOrder(built.At(PageTable::TabOrder[i - 1]), built.At(PageTable::TabOrder[i]));
+    const CalculatorPage page{
+        .Formats = built.Get<Formats>(),
+        .AudioChannels = built.Get<AudioChannels>(),
+        .BitRate = built.Get<BitRate>(),
+        .Amount = built.Get<Amount>(),
+        .Calculate = built.Get<Calculate>(),
+        .ClearGraph = built.Get<ClearGraph>(),
+        .RateResult = built.Get<RateResult>(),
+        .TotalResult = built.Get<TotalResult>(),
+        .Chart = built.Get<Graph>(),
+    };
+    // Each result label sits in its capsule.
+    for (CalcLabel* label : {page.RateResult, page.TotalResult})
+        if (label)
+            OfferResultCopy(*label->parentWidget(), *label);
+    return page;
+}
+
+void StartCalculatorPage(const CalculatorPage& page)
+{
+    ComboItems items{*page.Formats};
+    FillVideoFormats(items);
+    page.Formats->setCurrentIndex(0);
+    page.AudioChannels->setCurrentIndex(0);
+    for (CalcSpinBox* spin : {page.BitRate, page.Amount})
+        spin->SetStep(1);
+}
