@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace QtInternals {
 
@@ -56,6 +58,24 @@ bool OwnsActivePopup(const QWidget& owner)
             return true;
     }
     return false;
+}
+
+QStyle::SubControl ScrollBarPartAt(const QScrollBar& bar, QPoint position)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, position, &bar);
 }
 
 bool ShowsWindowOpacity()

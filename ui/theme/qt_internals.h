@@ -6,10 +6,13 @@
 // one, so that a Qt release that builds things another way fails there,
 // by name, before it shows as a wrong pixel or a lost event.
 
+#include <QStyle>
+
 #include <functional>
 
 class QComboBox;
-class QObject;
+class QPoint;
+class QScrollBar;
 class QWidget;
 
 namespace QtInternals {
@@ -37,6 +40,12 @@ void WhenComboListCloses(QComboBox& box, std::function<void()> closed);
 // menu, so the popup's parent chain leads back to the owner across the
 // window boundary.
 bool OwnsActivePopup(const QWidget& owner);
+
+// The part of `bar` at `position` (bar coordinates), as the bar's own hit
+// test finds it. Relies on QScrollBar::initStyleOption (protected) filling
+// the style option from nothing but the bar's public state, which this
+// repeats: the style lays the bar out from that option alone.
+QStyle::SubControl ScrollBarPartAt(const QScrollBar& bar, QPoint position);
 
 // Whether a window's opacity shows on the platform Qt runs on. Relies on
 // the names of Qt's platform plugins: "offscreen" and "minimal" keep no

@@ -1,6 +1,7 @@
 #include "ui/theme/scroll_bar_look.h"
 
 #include "ui/theme/hover_fade.h"
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
@@ -39,26 +40,6 @@ void PaintPart(QPainter& p, const QRect& r, qreal ring)
 }
 
 } // namespace
-
-QStyle::SubControl ScrollBarPartAt(const QScrollBar& bar, QPoint position)
-{
-    // What the bar itself puts in the option it paints with, all of it
-    // public state.
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, position, &bar);
-}
 
 ScrollBarRings::ScrollBarRings(QScrollBar* bar)
     : QObject(bar), m_bar(bar)
@@ -103,7 +84,7 @@ bool ScrollBarRings::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
-        m_hovered = ScrollBarPartAt(*m_bar, static_cast<QHoverEvent*>(event)->position().toPoint());
+        m_hovered = QtInternals::ScrollBarPartAt(*m_bar, static_cast<QHoverEvent*>(event)->position().toPoint());
         Follow();
         break;
     case QEvent::HoverLeave:
@@ -114,7 +95,7 @@ bool ScrollBarRings::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton || press->button() == Qt::MiddleButton) {
-            m_pressed = ScrollBarPartAt(*m_bar, press->position().toPoint());
+            m_pressed = QtInternals::ScrollBarPartAt(*m_bar, press->position().toPoint());
             Follow();
         }
         break;

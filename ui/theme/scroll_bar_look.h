@@ -4,7 +4,6 @@
 // pointer. The style draws it; the rings' fades live on the bar they light.
 
 #include <QObject>
-#include <QPoint>
 #include <QStyle>
 
 #include <array>
@@ -15,10 +14,6 @@ class QScrollBar;
 class QStyleOptionSlider;
 
 namespace Theme {
-
-// The part of `bar` at `position` (bar coordinates), as its style lays the
-// bar out for its present range and position.
-QStyle::SubControl ScrollBarPartAt(const QScrollBar& bar, QPoint position);
 
 // The hover rings of one bar's three parts, owned by the bar. They follow
 // the bar's own events: the part under the pointer lights, or while a part

@@ -12,10 +12,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,21 @@ struct BoxAndField {
     QWidget window;
     QComboBox* box = new QComboBox(&window);
     QLineEdit* field = new QLineEdit(&window);
+};
+
+// A scroll bar that shows the hit test it runs itself, on the option it
+// builds for its own hover tracking.
+class OpenScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    QStyle::SubControl OwnPartAt(QPoint position) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, position, this);
+    }
 };
 
 QStringList g_messages;
@@ -109,6 +128,36 @@ TEST(QtInternals, PopupsQtOpensForAWidgetAreChildrenOfIt)
     EXPECT_TRUE(QtInternals::OwnsActivePopup(*w.field)) << "expected a QLineEdit's context menu to be its child";
     EXPECT_FALSE(QtInternals::OwnsActivePopup(*w.box));
     menu->close();
+}
+
+TEST(QtInternals, ScrollBarPartAtAgreesWithTheBarsOwnHitTest)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    struct BarCase {
+        Qt::Orientation orientation;
+        int value;
+        bool inverted;
+    };
+    for (const BarCase& c : {BarCase{Qt::Vertical, 0, false}, BarCase{Qt::Vertical, 60, false},
+                             BarCase{Qt::Vertical, 30, true}, BarCase{Qt::Horizontal, 100, false}}) {
+        OpenScrollBar bar(c.orientation);
+        bar.setStyle(fusion.get());
+        bar.setRange(0, 100);
+        bar.setPageStep(20);
+        bar.setValue(c.value);
+        bar.setInvertedAppearance(c.inverted);
+        bar.resize(c.orientation == Qt::Vertical ? QSize(16, 200) : QSize(200, 16));
+        const auto end = [&c](int along) { return c.orientation == Qt::Vertical ? QPoint(8, along) : QPoint(along, 8); };
+        EXPECT_EQ(QtInternals::ScrollBarPartAt(bar, end(2)), QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(QtInternals::ScrollBarPartAt(bar, end(197)), QStyle::SC_ScrollBarAddLine);
+        for (int along = 0; along < 200; along += 3) {
+            const QPoint at = end(along);
+            EXPECT_EQ(QtInternals::ScrollBarPartAt(bar, at), bar.OwnPartAt(at))
+                << "expected the option from the bar's public state to place its parts as the bar's own does: "
+                << (c.orientation == Qt::Vertical ? "vertical" : "horizontal") << " bar at value " << c.value
+                << ", " << along << " px along";
+        }
+    }
 }
 
 TEST(QtInternals, OpacityRuleKnowsThisPlatformByNameAndThePlatformRefusesOpacity)
