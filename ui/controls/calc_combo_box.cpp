@@ -3,12 +3,13 @@
 #include "ui/controls/combo_accessible.h"
 #include "ui/theme/drop_down_look.h"
 #include "ui/theme/focus_glow.h"
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QEvent>
 #include <QPainter>
 
 CalcComboBox::CalcComboBox(QWidget* parent)
@@ -27,11 +28,10 @@ CalcComboBox::CalcComboBox(QWidget* parent)
     // returns.
     connect(this, &QComboBox::currentIndexChanged, this, &CalcComboBox::OnCurrentIndexChanged,
             Qt::DirectConnection);
-    view()->installEventFilter(this);
+    // After a click or Return in the list has chosen its row.
+    QtInternals::WhenComboListCloses(*this, [this] { MarkClosedList(); });
 
-    QFont f = font();
-    f.setPixelSize(Theme::DefaultFontPixels);
-    setFont(f);
+    Theme::SetFontPixels(*this);
     Theme::ApplyDropDownLook(this);
     Theme::AttachFocusGlow(this, this);
 }
@@ -64,15 +64,6 @@ void CalcComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-bool CalcComboBox::eventFilter(QObject* watched, QEvent* event)
-{
-    // Queued: a click or Return in the list hides it first and then chooses
-    // the list's current item.
-    if (watched == view() && event->type() == QEvent::Hide)
-        QMetaObject::invokeMethod(this, &CalcComboBox::MarkClosedList, Qt::QueuedConnection);
-    return QComboBox::eventFilter(watched, event);
-}
-
 void CalcComboBox::MarkClosedList()
 {
     // The closed list marks the selected item as selected too, so that a
@@ -82,7 +73,7 @@ void CalcComboBox::MarkClosedList()
     // 6.8 makes the selected item current whenever the index moves; 6.4
     // does so only when the list opens.
     QItemSelectionModel* rows = view()->selectionModel();
-    if (!rows || view()->isVisible())
+    if (!rows || QtInternals::ComboListShown(*this))
         return;
     rows->select(model()->index(currentIndex(), modelColumn(), rootModelIndex()), QItemSelectionModel::ClearAndSelect);
     rows->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

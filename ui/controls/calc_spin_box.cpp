@@ -6,6 +6,7 @@
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/hover_fade.h"
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
 
 #include <QAccessible>
@@ -32,12 +33,9 @@ constexpr int ButtonGap = Theme::SpinTextMargin;
 class StepButton : public QToolButton {
 public:
     StepButton(Qt::ArrowType direction, QWidget* parent)
-        : QToolButton(parent),
-          m_hover(new HoverFade(Theme::ButtonHoverRestOpacity, Theme::ButtonHoverFadeMs, [this] { update(); }, this))
+        : QToolButton(parent), m_hover(AttachButtonHover(this))
     {
         setArrowType(direction);
-        connect(this, &QAbstractButton::pressed, this, &StepButton::UpdateHover);
-        connect(this, &QAbstractButton::released, this, &StepButton::UpdateHover);
     }
 
 protected:
@@ -49,21 +47,7 @@ protected:
         Theme::PaintTriangle(p, rect().adjusted(inset, inset, -inset, -inset), arrowType(), Theme::SpinArrow);
     }
 
-    void enterEvent(QEnterEvent* event) override
-    {
-        QToolButton::enterEvent(event);
-        UpdateHover();
-    }
-
-    void leaveEvent(QEvent* event) override
-    {
-        QToolButton::leaveEvent(event);
-        UpdateHover();
-    }
-
 private:
-    void UpdateHover() { m_hover->SetHovered(underMouse() && !isDown()); }
-
     HoverFade* m_hover;
 };
 
@@ -124,9 +108,7 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
 
 void CalcSpinBox::ApplyLook()
 {
-    QFont f = font();
-    f.setPixelSize(Theme::DefaultFontPixels);
-    setFont(f);
+    Theme::SetFontPixels(*this);
     // The field draws no frame or background of its own: the box behind it
     // is the field.
     m_editor->setFrame(false);

@@ -1,5 +1,6 @@
 #include "ui/theme/drop_down_look.h"
 
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_style.h"
 #include "ui/theme/window_fade.h"
@@ -50,8 +51,8 @@ public:
 // key. So a picture of it, which takes neither, fades out in its place.
 class PopupFades : public QObject {
 public:
-    explicit PopupFades(QWidget* popup)
-        : QObject(popup), m_popup(popup), m_in(new WindowFade(popup))
+    PopupFades(QWidget* popup, QComboBox* box)
+        : QObject(popup), m_popup(popup), m_box(box), m_in(new WindowFade(popup))
     {
         popup->installEventFilter(this);
     }
@@ -66,7 +67,7 @@ protected:
             m_in->Stop();
             // Not when the box goes too (its window closes, or it is being
             // destroyed and the popup with it): nothing is left to picture.
-            if (m_popup->parentWidget()->isVisible())
+            if (m_box->isVisible())
                 FadeOutPicture(m_in->Level());
         }
         return QObject::eventFilter(watched, event);
@@ -78,7 +79,7 @@ private:
     void FadeOutPicture(qreal from)
     {
         delete m_picture;
-        m_picture = new QLabel(m_popup->parentWidget(), Qt::ToolTip | Qt::FramelessWindowHint |
+        m_picture = new QLabel(m_box, Qt::ToolTip | Qt::FramelessWindowHint |
                                                             Qt::WindowTransparentForInput |
                                                             Qt::WindowDoesNotAcceptFocus);
         m_picture->setObjectName(QStringLiteral("dropDownPicture"));
@@ -92,6 +93,7 @@ private:
     }
 
     QWidget* m_popup;
+    QComboBox* m_box;
     WindowFade* m_in;
     QPointer<QLabel> m_picture;
 };
@@ -104,19 +106,17 @@ void ApplyDropDownLook(QComboBox* combo)
     combo->setMaxVisibleItems(DropDownMaxRows);
     combo->setItemDelegate(new DropDownRowDelegate(combo));
 
-    // Asking for the view builds the popup that holds it: a frame of its own
-    // window, a child of the box, with the list and its scroll bar inside.
-    // Qt gives them the application's style, not the box's, and offers no
-    // hook to fade a window: this is the one place that reaches them.
-    QAbstractItemView* list = combo->view();
-    QWidget* popup = list->window();
+    // Qt gives the popup, the list and its scroll bar the application's
+    // style, not the box's, and offers no hook to fade the popup.
+    QWidget* popup = QtInternals::ComboPopup(*combo);
     popup->setStyle(ThemeStyle::Instance());
-    new PopupFades(popup);
+    new PopupFades(popup, combo);
 
     // The style frames the list as wide as its edge and outline, which keeps
     // the rows and the scroll bar inside them. The popup may have been built
     // before the box took the theme's style, for a style that scrolls the
     // list with arrows instead of a bar.
+    QAbstractItemView* list = combo->view();
     list->setStyle(ThemeStyle::Instance());
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setMouseTracking(true);

@@ -1,9 +1,9 @@
 #include "ui/theme/focus_glow.h"
 
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
@@ -12,17 +12,6 @@
 namespace Theme {
 
 namespace {
-
-// Whether the open popup, if any, is one of `owner`'s own: its parent
-// chain leads back to the owner across the window boundary.
-bool OwnPopupOpen(const QWidget* owner)
-{
-    for (const QObject* o = QApplication::activePopupWidget(); o; o = o->parent()) {
-        if (o == owner)
-            return true;
-    }
-    return false;
-}
 
 class FocusGlowSwitch : public QObject {
 public:
@@ -40,7 +29,7 @@ protected:
             // A popup (the drop-down, a context menu) borrows the focus
             // only while it is open: the control stays the one the user
             // works in.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !OwnPopupOpen(m_owner))
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !QtInternals::OwnsActivePopup(*m_owner))
                 m_effect->setEnabled(false);
         }
         return QObject::eventFilter(watched, event);

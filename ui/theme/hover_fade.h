@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 class HoverFade : public QObject {
     Q_OBJECT
     Q_PROPERTY(qreal level READ Level WRITE SetLevel)
@@ -29,3 +31,9 @@ private:
     std::function<void()> m_changed;
     QPropertyAnimation m_animation;
 };
+
+// The hover layer of a button with the theme's red face (push buttons, step
+// buttons), owned by the button and repainting it. It follows "over and not
+// pressed": a press fades it out even with the pointer still over the
+// button, a release brings it back.
+HoverFade* AttachButtonHover(QAbstractButton* button);

@@ -1,10 +1,13 @@
 #include "ui/theme/scroll_bar_look.h"
 
 #include "ui/theme/hover_fade.h"
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 
 #include <QEvent>
+#include <QHoverEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
@@ -39,11 +42,16 @@ void PaintPart(QPainter& p, const QRect& r, qreal ring)
 } // namespace
 
 ScrollBarRings::ScrollBarRings(QScrollBar* bar)
-    : QObject(bar)
+    : QObject(bar), m_bar(bar)
 {
     for (HoverFade*& ring : m_rings)
         ring = new HoverFade(0, ScrollBarHoverFadeMs, [bar] { bar->update(); }, this);
     bar->installEventFilter(this);
+    // A press on the track that makes the thumb jump there holds the thumb.
+    connect(bar, &QAbstractSlider::sliderPressed, this, [this] {
+        m_pressed = QStyle::SC_ScrollBarSlider;
+        Follow();
+    });
 }
 
 ScrollBarRings* ScrollBarRings::Of(const QWidget* bar)
@@ -51,10 +59,17 @@ ScrollBarRings* ScrollBarRings::Of(const QWidget* bar)
     return bar ? bar->findChild<ScrollBarRings*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void ScrollBarRings::Follow(QStyle::SubControl hovered)
+void ScrollBarRings::Follow()
+{
+    // Qt marks the bar as under the pointer before it sends Enter and Hover
+    // events, and unmarks it before Leave.
+    Light(!m_bar->underMouse() ? QStyle::SC_None : m_pressed != QStyle::SC_None ? m_pressed : m_hovered);
+}
+
+void ScrollBarRings::Light(QStyle::SubControl part)
 {
     for (std::size_t i = 0; i < Parts.size(); ++i)
-        m_rings[i]->SetHovered(Parts[i] == hovered);
+        m_rings[i]->SetHovered(Parts[i] == part);
 }
 
 qreal ScrollBarRings::Level(std::size_t part) const
@@ -64,8 +79,43 @@ qreal ScrollBarRings::Level(std::size_t part) const
 
 bool ScrollBarRings::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
-        Follow(QStyle::SC_None);
+    if (watched != m_bar)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hovered = QtInternals::ScrollBarPartAt(*m_bar, static_cast<QHoverEvent*>(event)->position().toPoint());
+        Follow();
+        break;
+    case QEvent::HoverLeave:
+        m_hovered = QStyle::SC_None;
+        Follow();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton || press->button() == Qt::MiddleButton) {
+            m_pressed = QtInternals::ScrollBarPartAt(*m_bar, press->position().toPoint());
+            Follow();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!(static_cast<QMouseEvent*>(event)->buttons() & (Qt::LeftButton | Qt::MiddleButton))) {
+            m_pressed = QStyle::SC_None;
+            Follow();
+        }
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        Follow();
+        break;
+    case QEvent::Hide: // a closed drop-down has no pointer over its bar
+        Light(QStyle::SC_None);
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

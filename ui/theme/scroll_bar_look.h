@@ -15,7 +15,10 @@ class QStyleOptionSlider;
 
 namespace Theme {
 
-// The hover rings of one bar's three parts, owned by the bar.
+// The hover rings of one bar's three parts, owned by the bar. They follow
+// the bar's own events: the part under the pointer lights, or while a part
+// is held pressed, that part, wherever the pointer goes on the bar. The
+// style only paints their levels.
 class ScrollBarRings : public QObject {
     Q_OBJECT
 public:
@@ -26,16 +29,21 @@ public:
     // The one on `bar`, if the style has given it rings.
     static ScrollBarRings* Of(const QWidget* bar);
 
-    // Fades in the ring of `hovered` (one of Parts, or none) and out the others.
-    void Follow(QStyle::SubControl hovered);
     qreal Level(std::size_t part) const;
 
 protected:
-    // A closed drop-down has no pointer over its bar.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fades in the ring of the part that the pointer is over or holds
+    // pressed (one of Parts, or none) and out the others.
+    void Follow();
+    void Light(QStyle::SubControl part);
+
+    QScrollBar* m_bar;
     std::array<HoverFade*, 3> m_rings{};
+    QStyle::SubControl m_hovered = QStyle::SC_None;
+    QStyle::SubControl m_pressed = QStyle::SC_None;
 };
 
 // The whole bar: `style` places the parts, `rings` (may be null) lights them.

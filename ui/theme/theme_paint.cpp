@@ -13,16 +13,10 @@
 
 namespace Theme {
 
-namespace {
-
-// A 1-pixel line along the edge of `rect` runs through the centres of its
-// outermost pixels.
 QRectF PenRect(const QRectF& rect)
 {
     return rect.adjusted(0.5, 0.5, -0.5, -0.5);
 }
-
-} // namespace
 
 int GlowReach(qreal softness)
 {

@@ -22,18 +22,25 @@ struct ButtonFaceState {
     bool Pressed = false;
 };
 
-// Gradient, outline, inner outline, hover layer and, while pressed, the inner
-// glow, filling `rect`.
-// A picture drawn by `draw` once per `key` and device pixel ratio and kept in
-// QPixmapCache: repaints of animated controls only copy it.
+// A picture of `size` drawn by `draw` once per `key` and device pixel ratio
+// `ratio` and kept in QPixmapCache: repaints of animated controls only copy
+// it. `key` must tell apart everything that changes the picture but the
+// ratio.
 QPixmap CachedPicture(const QString& key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw);
 
+// The button face filling `rect`: gradient, outline and inner outline, the
+// hover layer at `state.HoverOpacity` (left out while it rests too faint to
+// show) and, while pressed, the inner glow.
 void PaintButtonFace(QPainter& painter, const QRect& rect, ButtonFaceState state);
 
 // A solid triangle filling `box`, pointing `direction` (up, down, left,
 // right): the base lies along the opposite side of the box, the tip at the
 // middle of the side it points to.
 void PaintTriangle(QPainter& painter, const QRectF& box, Qt::ArrowType direction, const QColor& color);
+
+// Where an antialiased 1-pixel line along the edge of `rect` runs: through
+// the centres of its outermost pixels.
+QRectF PenRect(const QRectF& rect);
 
 // What QPainter::drawRect takes to draw a LineWidth outline `inset` pixels
 // inside `rect` (its right and bottom lines lie inside the rectangle it is

@@ -122,13 +122,7 @@ void ThemeStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    Theme::ScrollBarRings* rings = Theme::ScrollBarRings::Of(widget);
-    if (rings) {
-        // The bar tells which part the pointer is over (or holds pressed).
-        const bool over = option->state & State_MouseOver;
-        rings->Follow(over ? QStyle::SubControl(int(option->activeSubControls)) : SC_None);
-    }
-    Theme::PaintScrollBar(*painter, *slider, *this, widget, rings);
+    Theme::PaintScrollBar(*painter, *slider, *this, widget, Theme::ScrollBarRings::Of(widget));
 }
 
 void ThemeStyle::polish(QWidget* widget)

@@ -1,5 +1,6 @@
 #include "ui/theme/window_fade.h"
 
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 
 #include <QGuiApplication>
@@ -7,18 +8,6 @@
 #include <QWidget>
 
 namespace Theme {
-
-namespace {
-
-// Platforms that show no windows (tests, screenshots) keep no opacity and
-// warn each time one is set: there only the end of a fade is set.
-bool ShowsOpacity()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-} // namespace
 
 qreal FadeLevel(int step, int steps, qreal from, qreal to)
 {
@@ -66,7 +55,7 @@ void WindowFade::Step()
     // which while nothing repaints can be the end of the fade or later: a
     // fade that nobody sees. The flush runs pending events, which may have
     // started this fade again.
-    if (alive && ShowsOpacity())
+    if (alive && QtInternals::ShowsWindowOpacity())
         QGuiApplication::sync();
     if (alive && last && !m_timer.isActive())
         emit Finished();
@@ -75,7 +64,9 @@ void WindowFade::Step()
 void WindowFade::Apply(qreal level, bool last)
 {
     m_level = level;
-    if (last || ShowsOpacity())
+    // Platforms that show no windows (tests, screenshots) keep no opacity and
+    // warn each time one is set: there only the end of a fade is set.
+    if (last || QtInternals::ShowsWindowOpacity())
         m_window->setWindowOpacity(level);
     emit LevelChanged(level);
 }

@@ -3,45 +3,22 @@
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/hover_fade.h"
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 CalcButton::CalcButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent),
-      m_hover(new HoverFade(Theme::ButtonHoverRestOpacity, Theme::ButtonHoverFadeMs, [this] { update(); }, this))
+    : QPushButton(text, parent), m_hover(AttachButtonHover(this))
 {
-    QFont f = font();
-    f.setPixelSize(Theme::DefaultFontPixels);
-    setFont(f);
-    // The hover layer follows "over and not pressed": a press fades it out
-    // even with the pointer still over the button, a release brings it back.
-    connect(this, &QAbstractButton::pressed, this, &CalcButton::UpdateHover);
-    connect(this, &QAbstractButton::released, this, &CalcButton::UpdateHover);
+    Theme::SetFontPixels(*this);
     Theme::AttachFocusGlow(this, this, Theme::ButtonRadius);
 }
 
 qreal CalcButton::HoverOpacity() const
 {
     return m_hover->Level();
-}
-
-void CalcButton::UpdateHover()
-{
-    m_hover->SetHovered(underMouse() && !isDown());
-}
-
-void CalcButton::enterEvent(QEnterEvent* event)
-{
-    QPushButton::enterEvent(event);
-    UpdateHover();
-}
-
-void CalcButton::leaveEvent(QEvent* event)
-{
-    QPushButton::leaveEvent(event);
-    UpdateHover();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/window/calc_label.h"
 
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_font.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,9 +11,7 @@
 CalcLabel::CalcLabel(const QString& text, int fontPixels, QWidget* parent)
     : QLabel(text, parent)
 {
-    QFont f = font();
-    f.setPixelSize(fontPixels);
-    setFont(f);
+    Theme::SetFontPixels(*this, fontPixels);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -28,7 +28,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Theme::CapsuleOutline, Theme::LineWidth));
         p.setBrush(Theme::CapsuleFill);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF r = Theme::PenRect(rect());
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
         break;
     }

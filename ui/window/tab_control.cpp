@@ -1,6 +1,7 @@
 #include "ui/window/tab_control.h"
 
 #include "ui/theme/theme.h"
+#include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
 #include "ui/theme/theme_style.h"
 #include "ui/window/tab_accessible.h"
@@ -57,9 +58,7 @@ EvenTabBar::EvenTabBar(QWidget* parent)
     : QTabBar(parent)
 {
     QAccessible::installFactory(TabAccessibleFactory);
-    QFont f = font();
-    f.setPixelSize(Theme::DefaultFontPixels);
-    setFont(f);
+    Theme::SetFontPixels(*this);
     setAttribute(Qt::WA_Hover);
 }
 

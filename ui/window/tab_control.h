@@ -5,8 +5,11 @@
 // selected on the press.
 //
 // The tabs' shapes reach past their boxes, 2 pixels to the right and 1 down
-// over the top edge of the page, so they are not painted by the tab bar,
-// which would clip them, but by a painter laid over the strip.
+// over the top edge of the page, so a painter laid over the strip paints
+// them. Nothing below it can: the tab bar clips its painting to its own
+// rectangle, which must stay the strip (it is where a press picks a tab, and
+// what screen readers report as the strip), and the control itself paints
+// under the page, whose top panel covers the row the shapes reach into.
 
 #include <QTabBar>
 #include <QWidget>
@@ -46,6 +49,8 @@ public:
     explicit CalcTabControl(QWidget* parent);
     // The page becomes the tab's content; its object name stays the page's.
     void AddPage(QWidget* page, const QString& title);
+    // The strip's tab bar: its currentChanged tells when another page shows.
+    QTabBar* Bar() const { return m_bar; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

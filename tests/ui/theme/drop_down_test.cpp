@@ -217,6 +217,47 @@ TEST_F(ThemeTest, ScrollBarPartsRingUnderThePointer)
     combo->hidePopup();
 }
 
+// The ring goes to the part under the pointer and to no other; a part held
+// pressed keeps it wherever the pointer goes on the bar until the release.
+TEST_F(ThemeTest, ScrollBarRingFollowsThePartUnderThePointerOrHeldPressed)
+{
+    auto* combo = Find<CalcComboBox>("Cb_Formats");
+    combo->setCurrentIndex(0);
+    combo->showPopup();
+    QWindow* popup = combo->view()->window()->windowHandle();
+    QScrollBar* bar = combo->view()->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->value(), 0);
+    const Theme::ScrollBarRings* rings = Theme::ScrollBarRings::Of(bar);
+    ASSERT_NE(rings, nullptr);
+    const auto lit = [rings](int part) {
+        for (int i = 0; i < 3; ++i) {
+            if (rings->Level(std::size_t(i)) != (i == part ? 1 : 0))
+                return false;
+        }
+        return true;
+    };
+    const auto at = [&](QPoint local) { return bar->mapTo(combo->view()->window(), local); };
+
+    // Rings 0, 1, 2: the up arrow (the top 16 x 16), the down arrow (the
+    // bottom 16 x 16) and the thumb, just below the up arrow at the top.
+    const QPoint upArrow(8, 8), downArrow(8, bar->height() - 8), thumb(8, 20), track(8, bar->height() - 20);
+    const std::vector<std::pair<QPoint, int>> cases{{upArrow, 0}, {downArrow, 1}, {thumb, 2}, {track, -1}};
+    for (const auto& [point, part] : cases) {
+        QTest::mouseMove(popup, at(point));
+        EXPECT_TRUE(Eventually([&] { return lit(part); })) << "pointer at " << point.y() << ", ring " << part;
+    }
+
+    QTest::mouseMove(popup, at(upArrow));
+    QTest::mousePress(popup, Qt::LeftButton, {}, at(upArrow));
+    QTest::mouseMove(popup, at(track));
+    QTest::qWait(300);
+    EXPECT_TRUE(lit(0)) << "the pressed up arrow keeps its ring";
+    QTest::mouseRelease(popup, Qt::LeftButton, {}, at(track));
+    EXPECT_TRUE(Eventually([&] { return lit(-1); })) << "released over the track";
+    combo->hidePopup();
+}
+
 // What a step sets off may take the faded window away, and the fade with it:
 // a click that opens the list again during the picture's last step.
 TEST(WindowFade, OutlivesNothingWhenItsWindowGoesDuringAStep)

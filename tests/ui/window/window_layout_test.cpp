@@ -104,6 +104,28 @@ TEST(TabControl, TabsSplitTheStripWithTheSmallerHalfFirst)
     EXPECT_EQ(g.Page, QRect(2, 51, 757, 662));
 }
 
+// The window follows the pages through the control's own bar.
+TEST(TabControl, ItsBarIsTheStripAndSwitchesThePages)
+{
+    CalcTabControl control(nullptr);
+    auto* first = new QWidget;
+    auto* second = new QWidget;
+    control.AddPage(first, QStringLiteral("One"));
+    control.AddPage(second, QStringLiteral("Two"));
+    control.resize(400, 300);
+    control.show();
+    QTabBar* bar = control.Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), LayoutTabControl(control.size()).Strip);
+    EXPECT_EQ(bar->count(), 2);
+    int changes = 0;
+    QObject::connect(bar, &QTabBar::currentChanged, &control, [&changes] { ++changes; });
+    bar->setCurrentIndex(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->isVisible());
+}
+
 TEST(BrandImage, PictureRectFollowsTheFitAndCentreRule)
 {
     const std::vector<std::tuple<QSize, QSize, QRect>> cases{
