@@ -78,7 +78,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     // The header is part of every first frame; its first paint says the frame is under way.
     built.Get<Header>()->installEventFilter(this);
     // A switch to the page before then builds it at once.
-    connect(TabControl1->findChild<QTabBar*>(), &QTabBar::currentChanged, this, [this] { BuildSecondPage(); });
+    connect(TabControl1->Bar(), &QTabBar::currentChanged, this, [this] { BuildSecondPage(); });
 }
 
 bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
