@@ -2,10 +2,10 @@
 // Every place where the program leans on how Qt builds its widgets inside,
 // beyond what Qt documents: the combo box's popup, the popups Qt opens for
 // a widget, how a scroll bar finds its parts, and what a platform plugin
-// shows. Each function names the
-// structure it relies on; tests/ui/theme/qt_internals_test.cpp checks each
-// one, so that a Qt release that builds things another way fails there,
-// by name, before it shows as a wrong pixel or a lost event.
+// shows. Each function names the structure it relies on;
+// tests/ui/theme/qt_internals_test.cpp checks each one, so that a Qt release
+// that builds things another way fails there, by name, before it shows as a
+// wrong pixel or a lost event.
 
 #include <QStyle>
 
