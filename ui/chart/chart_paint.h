@@ -1,6 +1,6 @@
 #pragma once
 // Painting a laid-out chart: each function draws one part of the layout
-// value, in the order the parts overlap, and computes nothing of its own.
+// value, in the order the parts overlap.
 
 #include "ui/chart/chart_layout.h"
 #include "ui/chart/chart_settings.h"
