@@ -13,8 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
-
 class BarChart : public QWidget {
     Q_OBJECT
 
@@ -32,11 +30,11 @@ public:
     // within the bars, an unzoomed one only when not all bars fit.
     void PanBars(long steps);
 
-    const std::vector<ChartBar>& Bars() const { return series_.Bars(); }
-    const BarSeries& Series() const { return series_; }
-    const ChartSettings& Settings() const { return settings_; }
-    const ChartFonts& Fonts() const { return fonts_; }
-    bool IsZoomed() const { return zoom_.View.has_value(); }
+    const std::vector<ChartBar>& Bars() const { return m_series.Bars(); }
+    const BarSeries& Series() const { return m_series; }
+    const ChartSettings& Settings() const { return m_settings; }
+    const ChartFonts& Fonts() const { return m_fonts; }
+    bool IsZoomed() const { return m_zoom.View.has_value(); }
     ChartView View() const;
 
     // What a paint at the current size draws.
@@ -66,20 +64,16 @@ private:
     void PanBars(double steps, const ChartLayout& layout);
     void ViewChanged();
 
-    ChartSettings settings_;
-    NumberSeparators separators_;
-    ChartFonts fonts_;
-    BarSeries series_;
-    PanState pan_;
-    ZoomState zoom_;
-    double wheelRest_ = 0; // a wheel's or touchpad's turn short of a whole bar
-    std::optional<QPoint> dragStart_;
-    QPoint dragEnd_;
+    ChartSettings m_settings;
+    NumberSeparators m_separators;
+    ChartFonts m_fonts;
+    BarSeries m_series;
+    PanState m_pan;
+    ZoomState m_zoom;
+    double m_wheelRest = 0; // a wheel's or touchpad's turn short of a whole bar
+    std::optional<QPoint> m_dragStart;
+    QPoint m_dragEnd;
 };
-
-// Draws a laid-out chart; the zoom outline is not part of it.
-void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSettings& settings,
-                const ChartFonts& fonts);
 
 // The pages' two operations.
 void AddChartBar(BarChart& chart, double value, const QString& label);

@@ -15,32 +15,32 @@ QRgb BarColor(const ChartBar& bar)
 void BarSeries::Add(double value, const QString& label, QRgb color)
 {
     ChartBar bar;
-    bar.X = static_cast<double>(bars_.size());
+    bar.X = static_cast<double>(m_bars.size());
     bar.Bar = value;
     bar.Label = label;
     if (color != AutomaticColor)
         bar.Color = color;
-    bars_.push_back(std::move(bar));
+    m_bars.push_back(std::move(bar));
 
     if (std::isfinite(value)) {
-        largest_ = anyFinite_ ? std::max(largest_, value) : value;
-        smallest_ = anyFinite_ ? std::min(smallest_, value) : value;
-        anyFinite_ = true;
+        m_largest = m_anyFinite ? std::max(m_largest, value) : value;
+        m_smallest = m_anyFinite ? std::min(m_smallest, value) : value;
+        m_anyFinite = true;
     }
     if (!label.isEmpty())
-        ++labelled_;
+        ++m_labelled;
 }
 
 void BarSeries::Clear()
 {
     // Give the memory back: a cleared chart may have held very many bars.
-    std::vector<ChartBar>().swap(bars_);
-    largest_ = smallest_ = 0;
-    anyFinite_ = false;
-    labelled_ = 0;
+    std::vector<ChartBar>().swap(m_bars);
+    m_largest = m_smallest = 0;
+    m_anyFinite = false;
+    m_labelled = 0;
 }
 
 std::size_t BarSeries::MemoryBytes() const
 {
-    return bars_.capacity() * sizeof(ChartBar);
+    return m_bars.capacity() * sizeof(ChartBar);
 }

@@ -37,22 +37,22 @@ public:
     void Add(double value, const QString& label, QRgb color = AutomaticColor);
     void Clear();
 
-    const std::vector<ChartBar>& Bars() const { return bars_; }
-    std::size_t Size() const { return bars_.size(); }
-    bool Empty() const { return bars_.empty(); }
+    const std::vector<ChartBar>& Bars() const { return m_bars; }
+    std::size_t Size() const { return m_bars.size(); }
+    bool Empty() const { return m_bars.empty(); }
 
     // Over the finite values; both 0 for an empty series.
-    double Largest() const { return largest_; }
-    double Smallest() const { return smallest_; }
-    bool AnyLabel() const { return labelled_ > 0; }
+    double Largest() const { return m_largest; }
+    double Smallest() const { return m_smallest; }
+    bool AnyLabel() const { return m_labelled > 0; }
 
     // Heap bytes held for the bars themselves, labels' text excluded.
     std::size_t MemoryBytes() const;
 
 private:
-    std::vector<ChartBar> bars_;
-    double largest_ = 0;
-    double smallest_ = 0;
-    bool anyFinite_ = false;
-    std::size_t labelled_ = 0;
+    std::vector<ChartBar> m_bars;
+    double m_largest = 0;
+    double m_smallest = 0;
+    bool m_anyFinite = false;
+    std::size_t m_labelled = 0;
 };

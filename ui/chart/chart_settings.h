@@ -3,6 +3,7 @@
 // BarChart class fed a different ChartSettings.
 
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -19,6 +20,9 @@ struct TextMargins {
 // design uses throughout; ChartFont() turns them into Qt points.
 struct ChartSettings {
     QString AccessibleName = QStringLiteral("Chart");
+    // The size the window's design gives the chart, and so the size the
+    // chart asks its layout for; empty: no preferred size.
+    QSize DesignSize;
 
     QRgb Background = 0xFF151414;
 

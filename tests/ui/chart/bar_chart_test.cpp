@@ -302,3 +302,15 @@ TEST_F(BarChartTest, RightClickOffersCopyImageAndCopyData)
     const QPoint bar = (chart.CurrentLayout().Boxes[1].Front.center() * ratio).toPoint();
     EXPECT_EQ(image.pixel(bar), 0xFF86CD4Du);
 }
+
+TEST(BarChartSize, AsksForTheDesignSizeItIsGiven)
+{
+    for (const QSize design : {QSize(757, 429), QSize(320, 180), QSize()}) { // empty: no preference
+        ChartSettings settings;
+        settings.DesignSize = design;
+        EXPECT_EQ(BarChart(settings, NumberSeparators{}).sizeHint(), design) << design.width();
+    }
+    // Both pages' charts fill the window's 757 x 429 chart cell.
+    EXPECT_EQ(BarChart(Chart1Settings(), NumberSeparators{}).sizeHint(), QSize(757, 429));
+    EXPECT_EQ(BarChart(Chart2Settings(), NumberSeparators{}).sizeHint(), QSize(757, 429));
+}

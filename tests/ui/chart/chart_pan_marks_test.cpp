@@ -3,6 +3,8 @@
 #include "ui/chart/chart_layout.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -138,10 +140,19 @@ TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
             }
         }
         EXPECT_EQ(layout.Legend.Rows.back().Index, count - 1);
-        const QString note = LegendNote(layout.Shown.Size() - layout.Legend.Rows.size(), count - layout.Shown.Size(), {});
-        EXPECT_EQ(layout.Legend.Note.has_value(), !note.isEmpty());
+        // The last line counts the bars in view left without a row, then the
+        // bars out of view, with thousands separators: "43 more in view,
+        // 99,944 out of view".
+        const std::size_t unlisted = layout.Shown.Size() - layout.Legend.Rows.size();
+        const std::size_t outOfView = count - layout.Shown.Size();
+        QStringList parts;
+        if (unlisted > 0)
+            parts << QString::number(unlisted) + " more in view";
+        if (outOfView > 0)
+            parts << QLocale(QLocale::English).toString(static_cast<qulonglong>(outOfView)) + " out of view";
+        EXPECT_EQ(layout.Legend.Note.has_value(), !parts.isEmpty());
         if (layout.Legend.Note) {
-            EXPECT_EQ(layout.Legend.Note->Text, note);
+            EXPECT_EQ(layout.Legend.Note->Text, parts.join(", "));
         }
     }
 }
