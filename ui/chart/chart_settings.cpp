@@ -2,11 +2,9 @@
 
 namespace {
 
-// Both charts fill the same cell of the window's design.
-constexpr QSize ResultChartDesignSize{757, 429};
-
-// The value-axis title's text size: 10.927711 pixels as a single-precision
-// number, a shade under the axis numbers' 11. The title is drawn at that
+// The value-axis title's text size as the chart's design stores it:
+// 10.927711 pixels as a single-precision number, a shade under the axis
+// numbers' 11. The title is drawn at that
 // single widened to double (10.92771053314209), so it is written as the
 // single it is, not as a rounded double.
 constexpr double AxisTitleFontPixels = static_cast<double>(10.927711f);
@@ -17,7 +15,6 @@ ChartSettings Chart1Settings()
 {
     ChartSettings settings;
     settings.AccessibleName = QStringLiteral("Chart: Gb per 1 Hour");
-    settings.DesignSize = ResultChartDesignSize;
     settings.ValueAxisTitle = QStringLiteral("Gb per 1 Hour");
     settings.ValueAxisTitleFontSize = AxisTitleFontPixels;
     settings.ValueAxisTitleSize = 24;
@@ -32,7 +29,6 @@ ChartSettings Chart2Settings()
 {
     ChartSettings settings;
     settings.AccessibleName = QStringLiteral("Chart: hours");
-    settings.DesignSize = ResultChartDesignSize;
     settings.DataValueHeader = QStringLiteral("Hours");
     return settings;
 }

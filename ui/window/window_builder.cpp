@@ -70,8 +70,11 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         spin->SetValue(node.Limits.Value);
         return spin;
     }
-    case Chart:
-        return new ControlOf<Chart>(instance == 0 ? Chart1Settings() : Chart2Settings(), separators, parent);
+    case Chart: {
+        ChartSettings settings = instance == 0 ? Chart1Settings() : Chart2Settings();
+        settings.DesignSize = StoredRect(node, instance).size();
+        return new ControlOf<Chart>(std::move(settings), separators, parent);
+    }
     }
     return nullptr;
 }

@@ -310,7 +310,4 @@ TEST(BarChartSize, AsksForTheDesignSizeItIsGiven)
         settings.DesignSize = design;
         EXPECT_EQ(BarChart(settings, NumberSeparators{}).sizeHint(), design) << design.width();
     }
-    // Both pages' charts fill the window's 757 x 429 chart cell.
-    EXPECT_EQ(BarChart(Chart1Settings(), NumberSeparators{}).sizeHint(), QSize(757, 429));
-    EXPECT_EQ(BarChart(Chart2Settings(), NumberSeparators{}).sizeHint(), QSize(757, 429));
 }

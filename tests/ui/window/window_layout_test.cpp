@@ -47,6 +47,12 @@ const std::vector<Placed> DesignRectangles{
 
 } // namespace
 
+TEST_F(WindowTest, BothChartsAskForTheirDesignCell)
+{
+    for (const char* name : {"Chart1", "Chart2"})
+        EXPECT_EQ(Find(name)->sizeHint(), QSize(757, 429)) << name;
+}
+
 TEST_F(WindowTest, EveryControlLiesOnItsDesignRectangleOnBothPages)
 {
     EXPECT_EQ(window->size(), QSize(761, 890));
