@@ -1,5 +1,7 @@
 #include "app/calc_application.h"
 
+#include "ui/accessibility/accessibility.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -17,6 +19,7 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
+    InstallAccessibility();
 }
 
 void CalcApplication::SetErrorReporter(ErrorReporter reporter)

@@ -10,11 +10,9 @@
 #include "ui/window/calc_label.h"
 #include "ui/window/result_copy.h"
 #include "ui/window/tab_control.h"
-#include "ui/window/window_accessible.h"
 #include "ui/window/window_builder.h"
 #include "ui/window/window_definition.h"
 
-#include <QAccessible>
 #include <QIcon>
 #include <QLocale>
 #include <QPushButton>
@@ -74,7 +72,6 @@ T* TMainCalculator::Control(const char* name) const
 TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
-    QAccessible::installFactory(WindowAccessibleFactory);
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QStringLiteral("Velmora Video Storage Calculator"));
     setAutoFillBackground(true);

@@ -3,9 +3,7 @@
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_paint.h"
 #include "ui/theme/theme_style.h"
-#include "ui/window/tab_accessible.h"
 
-#include <QAccessible>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -56,7 +54,6 @@ QList<QKeySequence> PreviousPageKeys()
 EvenTabBar::EvenTabBar(QWidget* parent)
     : QTabBar(parent)
 {
-    QAccessible::installFactory(TabAccessibleFactory);
     QFont f = font();
     f.setPixelSize(Theme::DefaultFontPixels);
     setFont(f);

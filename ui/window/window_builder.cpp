@@ -8,12 +8,10 @@
 #include "ui/window/brand_image.h"
 #include "ui/window/calc_button.h"
 #include "ui/window/calc_label.h"
-#include "ui/window/link_accessible.h"
 #include "ui/window/link_opener.h"
 #include "ui/window/shapes.h"
 #include "ui/window/tab_control.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 
 #include <vector>
@@ -95,7 +93,6 @@ AlignLayout* LayoutOf(QWidget* container, QSize designSize)
 std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
                 const NumberSeparators& separators)
 {
-    QAccessible::installFactory(LinkAccessibleFactory);
     std::vector<QWidget*> built(nodes.size(), nullptr);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const WindowNode& node = nodes[i];
