@@ -1,6 +1,7 @@
 #include "app/calc_application.h"
 
 #include "core/program_identity.h"
+#include "ui/accessibility/accessibility.h"
 
 #include <QMessageBox>
 
@@ -19,6 +20,7 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     setApplicationVersion(QString::fromUtf8(ProgramVersion));
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
+    InstallAccessibility();
 }
 
 void CalcApplication::SetErrorReporter(ErrorReporter reporter)

@@ -5,7 +5,6 @@
 #include "ui/theme/popup_look.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,31 +19,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-// Reads the chart's description from the chart itself, on demand, so that
-// adding bars costs no text work while no screen reader listens.
-class ChartAccessible : public QAccessibleWidget {
-public:
-    explicit ChartAccessible(BarChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return static_cast<const BarChart*>(widget())->Description();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("BarChart") && object && object->isWidgetType())
-        return new ChartAccessible(static_cast<BarChart*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent)
     : QWidget(parent)
     , m_settings(std::move(settings))
@@ -54,13 +28,6 @@ BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget*
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Before the name: setting it may already create the chart's accessible
-    // interface, which Qt then keeps.
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&ChartAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     setAccessibleName(m_settings.AccessibleName);
     UseThemedToolTips(*this);
     ViewChanged();

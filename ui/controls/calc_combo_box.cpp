@@ -1,6 +1,5 @@
 #include "ui/controls/calc_combo_box.h"
 
-#include "ui/controls/combo_accessible.h"
 #include "ui/theme/drop_down_look.h"
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/qt_internals.h"
@@ -9,13 +8,11 @@
 #include "ui/theme/theme_paint.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QPainter>
 
 CalcComboBox::CalcComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    QAccessible::installFactory(ComboAccessibleFactory);
     // A stock box selects item 0 as soon as the first item arrives in an
     // empty box. Any placeholder text stops that; a blank one keeps an
     // unselected box looking empty. It is never offered as a row of the

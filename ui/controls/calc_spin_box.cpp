@@ -1,6 +1,5 @@
 #include "ui/controls/calc_spin_box.h"
 
-#include "ui/controls/spin_accessible.h"
 #include "ui/controls/spin_text.h"
 #include "ui/controls/spin_text_validator.h"
 #include "ui/theme/focus_glow.h"
@@ -70,7 +69,6 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
     , m_increment(new StepButton(Qt::RightArrow, this))
     , m_refusedCue(new QTimer(this))
 {
-    QAccessible::installFactory(SpinAccessibleFactory);
     // Clicking anywhere in the box, its buttons included, must take the
     // focus so that a box edited before commits first. The buttons cannot
     // hold the focus themselves; Qt then walks up to us and hands the focus

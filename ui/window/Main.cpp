@@ -4,10 +4,8 @@
 #include "core/helper_unit.h"
 #include "core/program_identity.h"
 #include "ui/theme/theme.h"
-#include "ui/window/window_accessible.h"
 #include "ui/window/window_builder.h"
 
-#include <QAccessible>
 #include <QIcon>
 #include <QLocale>
 #include <QPushButton>
@@ -43,7 +41,6 @@ NumberSeparators RegionalSeparators()
 TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     : QWidget(parent), m_separators(RegionalSeparators()), m_openLink(std::move(openLink))
 {
-    QAccessible::installFactory(WindowAccessibleFactory);
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     setAutoFillBackground(true);

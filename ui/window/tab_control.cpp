@@ -4,9 +4,7 @@
 #include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
 #include "ui/theme/theme_style.h"
-#include "ui/window/tab_accessible.h"
 
-#include <QAccessible>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -57,7 +55,6 @@ QList<QKeySequence> PreviousPageKeys()
 EvenTabBar::EvenTabBar(QWidget* parent)
     : QTabBar(parent)
 {
-    QAccessible::installFactory(TabAccessibleFactory);
     Theme::SetFontPixels(*this);
     setAttribute(Qt::WA_Hover);
 }

@@ -2,10 +2,8 @@
 
 #include "core/helper_unit.h"
 #include "ui/chart/chart_settings.h"
-#include "ui/window/link_accessible.h"
 #include "ui/window/link_opener.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 
 #include <vector>
@@ -91,7 +89,6 @@ AlignLayout* LayoutOf(QWidget* container, QSize designSize)
 std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
                                  const NumberSeparators& separators)
 {
-    QAccessible::installFactory(LinkAccessibleFactory);
     const auto at = [](auto& rows, int id) -> auto& { return rows[static_cast<std::size_t>(id)]; };
     std::vector<QWidget*> built(nodes.size(), nullptr);
     for (const WindowNode& node : nodes) {

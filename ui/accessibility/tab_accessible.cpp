@@ -1,16 +1,12 @@
-#include "ui/window/tab_accessible.h"
+#include "ui/accessibility/tab_accessible.h"
 
-#include "ui/window/tab_control.h"
-
-#include <QAccessibleWidget>
 #include <QPointer>
-
-#include <vector>
+#include <QTabBar>
 
 namespace {
 
-// One tab. Tabs are no widgets of their own, so the bar registers these
-// with the accessibility cache and owns them.
+// One tab, selectable and pressable. Qt gap: Qt's interface of a tab lives in
+// a private header, so it cannot be extended to report the "selected" state.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
@@ -80,72 +76,67 @@ private:
     int m_index;
 };
 
-class TabBarAccessible : public QAccessibleWidget {
-public:
-    explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-
-    ~TabBarAccessible() override
-    {
-        for (QAccessible::Id id : m_tabs) {
-            if (id != 0)
-                QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
-    QString text(QAccessible::Text what) const override
-    {
-        // Unnamed, a tab list is read by its current tab, as Qt does.
-        QString text = QAccessibleWidget::text(what);
-        if (what == QAccessible::Name && text.isEmpty())
-            text = Bar()->tabText(Bar()->currentIndex());
-        return text;
-    }
-
-    int childCount() const override { return Bar()->count(); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= Bar()->count())
-            return nullptr;
-        if (m_tabs.size() <= static_cast<std::size_t>(index))
-            m_tabs.resize(static_cast<std::size_t>(index) + 1, 0);
-        QAccessible::Id& id = m_tabs[static_cast<std::size_t>(index)];
-        if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new TabAccessible(Bar(), index));
-        return QAccessible::accessibleInterface(id);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            if (this->child(i) == child)
-                return i;
-        }
-        return -1;
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        return child(Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y))));
-    }
-
-    QAccessibleInterface* focusChild() const override
-    {
-        return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
-    }
-
-private:
-    QTabBar* Bar() const { return static_cast<QTabBar*>(widget()); }
-
-    mutable std::vector<QAccessible::Id> m_tabs;
-};
-
 } // namespace
 
-QAccessibleInterface* TabAccessibleFactory(const QString& className, QObject* object)
+TabBarAccessible::TabBarAccessible(QTabBar* bar)
+    : QAccessibleWidget(bar, QAccessible::PageTabList)
 {
-    if (className != QLatin1String(EvenTabBar::staticMetaObject.className()))
+}
+
+TabBarAccessible::~TabBarAccessible()
+{
+    for (QAccessible::Id id : m_tabs) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+QString TabBarAccessible::text(QAccessible::Text what) const
+{
+    // Unnamed, a tab list is read by its current tab, as Qt does.
+    QString text = QAccessibleWidget::text(what);
+    if (what == QAccessible::Name && text.isEmpty())
+        text = Bar()->tabText(Bar()->currentIndex());
+    return text;
+}
+
+int TabBarAccessible::childCount() const
+{
+    return Bar()->count();
+}
+
+QAccessibleInterface* TabBarAccessible::child(int index) const
+{
+    if (index < 0 || index >= Bar()->count())
         return nullptr;
-    auto* bar = qobject_cast<EvenTabBar*>(object);
-    return bar ? new TabBarAccessible(bar) : nullptr;
+    if (m_tabs.size() <= static_cast<std::size_t>(index))
+        m_tabs.resize(static_cast<std::size_t>(index) + 1, 0);
+    QAccessible::Id& id = m_tabs[static_cast<std::size_t>(index)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new TabAccessible(Bar(), index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int TabBarAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        if (this->child(i) == child)
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface* TabBarAccessible::childAt(int x, int y) const
+{
+    return child(Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y))));
+}
+
+QAccessibleInterface* TabBarAccessible::focusChild() const
+{
+    return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
+}
+
+QTabBar* TabBarAccessible::Bar() const
+{
+    return static_cast<QTabBar*>(widget());
 }

@@ -1,4 +1,4 @@
-#include "ui/controls/accessible_text.h"
+#include "ui/accessibility/accessible_text.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #pragma once
-// The text a screen reader reads from a control, over the one interface that
-// assistive technology uses for it. A control names its text and, where it
-// has them, its caret and selection; everything else (offsets, boundaries,
-// attributes) is derived here once.
 
 #include <QAccessibleTextInterface>
 
+// The text a screen reader reads from a control. Qt gap: Qt's own text
+// interfaces (of QLineEdit, QLabel) live in private headers, so an interface
+// of ours cannot reuse them and would have to answer every caret, selection
+// and offset call itself. A control names its text and, where it has them,
+// its caret and selection; everything else is derived here once.
 class AccessibleText : public QAccessibleTextInterface {
 public:
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;

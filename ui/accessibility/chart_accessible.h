@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class BarChart;
+
+// The result chart as a chart whose description (the number of bars and the
+// ones in view) is read from the chart when a screen reader asks. Qt gap: Qt
+// presents a custom widget as an anonymous pane and reads its description
+// from a stored string, which the chart would have to rewrite at every bar
+// even while no screen reader listens.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(BarChart* chart);
+
+    QString text(QAccessible::Text what) const override;
+};
