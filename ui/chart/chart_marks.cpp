@@ -8,7 +8,8 @@
 
 namespace {
 
-bool Clear(const QRectF& box, const std::vector<QRectF>& taken)
+// Whether `box` keeps the marks' spacing from everything in `taken`.
+bool KeepsClearOf(const QRectF& box, const std::vector<QRectF>& taken)
 {
     const QRectF guard = box.adjusted(-MarkSpacing, -MarkSpacing, MarkSpacing, MarkSpacing);
     return std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(guard); });
@@ -41,7 +42,7 @@ std::optional<double> FreeLeft(double centre, double width, double top, double h
     for (const double left : lefts) {
         if (left < lowest || left > highest)
             continue;
-        if (Clear(QRectF(left, top, width, height), row))
+        if (KeepsClearOf(QRectF(left, top, width, height), row))
             return left;
     }
     return std::nullopt;
