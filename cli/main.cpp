@@ -1,6 +1,6 @@
 // storagecalc: moves bytes between the standard streams and the parsers and
-// writers of storagecalc.h. Output is written with fwrite, never through a formatting
-// stream, so no locale can touch a number.
+// writers that storagecalc.h names. Output is written with fwrite, never
+// through a formatting stream, so no locale can touch a number.
 
 #include "cli/answers.h"
 #include "cli/arguments.h"

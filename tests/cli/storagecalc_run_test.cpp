@@ -110,7 +110,6 @@ TEST(Storagecalc, AnswersOnStandardOutput)
         EXPECT_EQ(outcome.Out, out);
         EXPECT_EQ(outcome.Err, "");
     }
-
 }
 
 // The catalogue, one numbered line per format from CUSTOM to the last XDCAM.
