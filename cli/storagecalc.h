@@ -1,12 +1,12 @@
 #pragma once
-// storagecalc, the calculator without its window: argument and batch-line
-// parsing, and the answer lines. Nothing here reads or writes a stream, so the
-// tests and fuzz targets drive the parsers with arbitrary bytes directly;
-// main.cpp only moves bytes between these functions and the standard streams.
+// storagecalc, the calculator without its window: the words its parts share.
+// The parsers (arguments.h, batch_line.h) make Queries and Invocations, the
+// writers (answers.h, formats_listing.h, usage.h) turn them into text. None
+// of them reads or writes a stream, so the tests and fuzz targets drive them
+// with arbitrary bytes directly; main.cpp only moves bytes between them and
+// the standard streams.
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,39 +49,5 @@ struct ParseError {
 
 template <class T>
 using Parsed = std::variant<T, ParseError>;
-
-// The command line after the program name. "--help" or "-h" anywhere wins
-// over everything else, so a user can always get the usage; "--version"
-// anywhere wins over the rest. Options take their value as the next argument
-// or after "=" ("--hours=10").
-Parsed<Invocation> ParseArguments(std::span<const std::string_view> arguments);
-
-// One batch line, "storage,B,C,H" or "time,B,C,S", with or without a
-// trailing "\r".
-Parsed<Query> ParseBatchLine(std::string_view line);
-
-// Appends the line the single command prints for the query, "\n" included.
-void AppendAnswer(const Query& query, OutputStyle style, std::string& out);
-
-// Answers one batch line: its answer line, or "error\t<message>" (JSON:
-// {"line":N,"error":"<message>"}) on `out` and "storagecalc: line N:
-// <message>" on `errors`, so that output line N always belongs to input line
-// N. False when the line was bad.
-bool AnswerBatchLine(std::string_view line, std::size_t lineNumber, OutputStyle style,
-                     std::string& out, std::string& errors);
-
-// The answer to a batch line that could not be read: one over
-// MaxBatchLineLength bytes, which is skipped without being stored.
-void AnswerTooLongLine(std::size_t lineNumber, OutputStyle style, std::string& out,
-                       std::string& errors);
-
-// The eighteen formats: lines of index, bit rate, display text and chart
-// label, or one JSON array of objects.
-std::string FormatsListing(OutputStyle style);
-
-const std::string& UsageText();
-
-// "storagecalc 1.0.0.0\n", the program's version.
-std::string VersionText();
 
 } // namespace storagecalc

@@ -75,10 +75,10 @@ void AppendHexDigits(std::string& out, std::uint32_t value, int digits)
 
 } // namespace
 
-std::string QuoteForMessage(std::string_view text)
+std::string ShowInMessage(std::string_view text)
 {
     constexpr std::size_t MaxShown = 40;
-    std::string out = "\"";
+    std::string out;
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < MaxShown; ++shown) {
         const Unit unit = DecodeAt(text, at);
@@ -100,6 +100,13 @@ std::string QuoteForMessage(std::string_view text)
     }
     if (at < text.size())
         out += "...";
+    return out;
+}
+
+std::string QuoteForMessage(std::string_view text)
+{
+    std::string out = "\"";
+    out += ShowInMessage(text);
     out += '"';
     return out;
 }

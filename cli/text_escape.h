@@ -8,10 +8,15 @@
 
 namespace storagecalc {
 
-// `text` in double quotes for a message, cut after 40 characters with "...".
-// Quotes and backslashes get a backslash; C0 controls, DEL and bytes that are
-// not valid UTF-8 become \xNN; C1 controls, bidirectional formatting and the
-// Unicode line and paragraph separators become \u{NNNN}.
+// `text` as a message shows it, cut after 40 characters with "...", so that
+// no input, however long, makes a long message. Quotes and backslashes get a
+// backslash; C0 controls, DEL and bytes that are not valid UTF-8 become \xNN;
+// C1 controls, bidirectional formatting and the Unicode line and paragraph
+// separators become \u{NNNN}. Every message that shows user input shows it
+// through this.
+std::string ShowInMessage(std::string_view text);
+
+// ShowInMessage(text) in double quotes.
 std::string QuoteForMessage(std::string_view text);
 
 // Appends `text` as a JSON string literal, quotes included. Valid UTF-8 is

@@ -100,8 +100,9 @@ RoundedDecimal RoundToDecimals(double value, int decimals)
         return result;
     }
     if (shift > 64) {
-        // Below 2^-11, so the digits up to the fourth decimal are all zero:
-        // nothing to round up at three decimals or fewer.
+        // Below 2^-12 (0.000244...), under half a unit of the third decimal
+        // (0.0005): 0 at three decimals or fewer, though the fourth decimal
+        // may be a digit other than zero (0.0002).
         result.Integer.push_back('0');
         return result;
     }

@@ -36,6 +36,9 @@ function(velmora_install_gzipped source destination)
   install(FILES ${source} DESTINATION ${destination})
 endfunction()
 
+# The manual's input limits come from the same headers as --help's.
+include(${PROJECT_SOURCE_DIR}/cmake/input_limits.cmake)
+velmora_read_input_limits()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/storagecalc.1.in
                ${CMAKE_BINARY_DIR}/packaging/storagecalc.1 @ONLY)
 velmora_install_gzipped(${CMAKE_BINARY_DIR}/packaging/storagecalc.1 ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,3 +1,7 @@
+#include "cli/answers.h"
+#include "cli/arguments.h"
+#include "cli/batch_line.h"
+#include "cli/formats_listing.h"
 #include "cli/storagecalc.h"
 #include "cli/text_escape.h"
 
@@ -134,6 +138,10 @@ TEST(CliArguments, RecogniseTheOtherCommandsAndHelpAnywhere)
 
 TEST(CliArguments, RefuseMalformedCommandLines)
 {
+    // However long a value, a message shows its first 40 characters.
+    const std::string zeros(100000, '0');
+    const std::string nines(100000, '9');
+    const std::string longOption = "--" + nines;
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases{
         {{}, "missing command (storage, time, formats or batch; see --help)"},
         {{"Storage"}, "unknown command \"Storage\" (expected storage, time, formats or batch; see --help)"},
@@ -171,6 +179,14 @@ TEST(CliArguments, RefuseMalformedCommandLines)
          "--format: expected a whole number from 0 to 17, got \"-1\""},
         {{"time", "--format", "0", "--channels", "4", "--storage", "10"},
          "bit rate of --format 0 (CUSTOM): expected a number from 1 to 5000, got 0"},
+        {{"time", "--format", zeros, "--channels", "4", "--storage", "10"},
+         "bit rate of --format " + std::string(40, '0')
+             + "... (CUSTOM): expected a number from 1 to 5000, got 0"},
+        {{"time", "--format", nines, "--channels", "4", "--storage", "10"},
+         "--format: expected a whole number from 0 to 17, got " + CutShort(std::string(40, '9'))},
+        {{"storage", "--bitrate", "100", "--channels", "4", "--hours", "10", nines},
+         "unexpected argument " + CutShort(std::string(40, '9')) + " for storage"},
+        {{"storage", longOption}, "unknown option " + CutShort("--" + std::string(38, '9')) + " for storage"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(ErrorOf(Parse(arguments)), message) << Joined(arguments);

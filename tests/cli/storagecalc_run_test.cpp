@@ -2,12 +2,14 @@
 // statuses, which stream gets what, and the batch loop's reading and
 // chunked writing, on POSIX systems and on Windows alike.
 
+#include "cli/batch_line.h"
 #include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
 #include "tests/cli/program_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,18 @@ Outcome RunStoragecalc(const std::vector<std::string>& arguments, const std::str
     return {end.Status, out.Text(), err.Text()};
 }
 
+// The lines of `text`, each without its "\n"; a last line without one is kept.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 TEST(Storagecalc, AnswersOnStandardOutput)
@@ -96,16 +110,55 @@ TEST(Storagecalc, AnswersOnStandardOutput)
         EXPECT_EQ(outcome.Out, out);
         EXPECT_EQ(outcome.Err, "");
     }
+}
 
+// The catalogue, one numbered line per format from CUSTOM to the last XDCAM.
+TEST(Storagecalc, FormatsListsEveryFormatOnItsOwnNumberedLine)
+{
     const Outcome formats = RunStoragecalc({"formats"});
     EXPECT_EQ(formats.Status, 0);
-    EXPECT_EQ(formats.Out, storagecalc::FormatsListing(storagecalc::OutputStyle::Text));
+    EXPECT_EQ(formats.Err, "");
+    const std::vector<std::string> lines = Lines(formats.Out);
+    EXPECT_TRUE(formats.Out.ends_with('\n'));
+    ASSERT_EQ(lines.size(), 18u) << formats.Out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with(std::to_string(i) + "\t")) << lines[i];
+    EXPECT_EQ(lines.front(), "0\t0\tCUSTOM\tCUSTOM");
+    EXPECT_EQ(lines.back(), "17\t35\tXDCAM EX1280 (4:2:0, 1280x720, 35 Mbit/s VBR)\tXDCAM EX1280 ");
+}
 
+// The usage names every command and option, and states each limit as the
+// values themselves are checked.
+TEST(Storagecalc, HelpNamesEveryCommandOptionAndLimit)
+{
+    const std::vector<std::string> stated{
+        "usage: storagecalc storage (--bitrate B | --format N) --channels C --hours H [--json]\n",
+        "       storagecalc time (--bitrate B | --format N) --channels C --storage S [--json]\n",
+        "       storagecalc formats [--json]\n",
+        "       storagecalc batch [--json] < lines\n",
+        "       storagecalc --help | --version\n",
+        "  formats   prints the 18 video formats, one per line:\n",
+        "  --bitrate B   video bit rate in Mbit/s: a number from 1 to 5000, digits with\n",
+        "  --format N    the bit rate of format N of \"storagecalc formats\", from 0 to 17;\n",
+        "  --channels C  audio channels: 2, 4, 8, 12 or 16\n",
+        "  --hours H     recording time in hours: a whole number from 1 to 2000\n",
+        "  --storage S   storage in TB (1 TB = 1024 GB): a whole number from 1 to 2000\n",
+        "  --json        JSON instead of tab-separated text (see Output)\n",
+        "  -h, --help    this text (wherever it appears on the command line)\n",
+        "  --version     the program's name and version\n",
+        "  longer than 4096 bytes (its line end not counted, \"\\r\\n\" or \"\\n\") is\n",
+    };
     for (const char* help : {"--help", "-h"}) {
         const Outcome usage = RunStoragecalc({"storage", help});
         EXPECT_EQ(usage.Status, 0);
-        EXPECT_EQ(usage.Out, storagecalc::UsageText());
         EXPECT_EQ(usage.Err, "");
+        EXPECT_TRUE(usage.Out.starts_with(stated.front())) << usage.Out;
+        for (const std::string& line : stated)
+            EXPECT_NE(usage.Out.find(line), std::string::npos) << "missing: " << line;
+        for (const char* section : {"\n\nCommands\n", "\n\nOptions\n", "\n\nOutput\n",
+                                    "\n\nBatch\n", "\n\nExit status\n"})
+            EXPECT_NE(usage.Out.find(section), std::string::npos) << "missing: " << section;
+        EXPECT_TRUE(usage.Out.ends_with("     and nothing on standard output\n")) << usage.Out;
     }
 }
 
@@ -132,6 +185,13 @@ TEST(Storagecalc, RefusedCommandLinesExitWith2AndPrintNothing)
         // An argument is shown as typed, also where no ANSI code page holds it.
         {{"time", "--bitrate", "5\xCE\xA9\xE2\x82\xAC", "--channels", "4", "--storage", "1"},
          "--bitrate: expected a number from 1 to 5000, got \"5\xCE\xA9\xE2\x82\xAC\""},
+        // However long an argument, a message shows its first 40 characters; a
+        // Windows command line holds at most 32767.
+        {{"time", "--format", std::string(30000, '0'), "--channels", "4", "--storage", "1"},
+         "bit rate of --format " + std::string(40, '0')
+             + "... (CUSTOM): expected a number from 1 to 5000, got 0"},
+        {{"time", "--bitrate", std::string(30000, '9'), "--channels", "4", "--storage", "1"},
+         "--bitrate: expected a number from 1 to 5000, got \"" + std::string(40, '9') + "...\""},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome outcome = RunStoragecalc(arguments);
