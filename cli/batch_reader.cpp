@@ -18,83 +18,83 @@ bool Fits(std::size_t size, char last)
 } // namespace
 
 BatchReader::BatchReader(std::streambuf& input, std::function<void()> beforeWait)
-    : input_(input), beforeWait_(std::move(beforeWait)), buffer_(BufferSize)
+    : m_input(input), m_beforeWait(std::move(beforeWait)), m_buffer(BufferSize)
 {
-    pending_.reserve(MaxBatchLineLength + 1);
+    m_pending.reserve(MaxBatchLineLength + 1);
 }
 
 bool BatchReader::Refill()
 {
-    begin_ = end_ = 0;
+    m_begin = m_end = 0;
     std::streamsize ready = 0;
     try {
-        ready = input_.in_avail();
+        ready = m_input.in_avail();
         if (ready <= 0) {
-            if (beforeWait_)
-                beforeWait_();
+            if (m_beforeWait)
+                m_beforeWait();
             if (ready < 0 || std::streambuf::traits_type::eq_int_type(
-                                 input_.sgetc(), std::streambuf::traits_type::eof()))
+                                 m_input.sgetc(), std::streambuf::traits_type::eof()))
                 return false;
-            ready = std::max<std::streamsize>(input_.in_avail(), 1);
+            ready = std::max<std::streamsize>(m_input.in_avail(), 1);
         }
         // Never ask for more than is ready: a stream buffer waits until it has
         // all it was asked for.
-        const auto wanted = std::min<std::streamsize>(ready, static_cast<std::streamsize>(buffer_.size()));
-        end_ = static_cast<std::size_t>(input_.sgetn(buffer_.data(), wanted));
+        const auto wanted = std::min<std::streamsize>(ready, static_cast<std::streamsize>(m_buffer.size()));
+        m_end = static_cast<std::size_t>(m_input.sgetn(m_buffer.data(), wanted));
     } catch (...) {
-        failed_ = true;
+        m_failed = true;
         return false;
     }
-    return end_ > 0;
+    return m_end > 0;
 }
 
 BatchReader::Line BatchReader::Finish(std::string_view tail)
 {
     Line line;
-    const char last = !tail.empty() ? tail.back() : !pending_.empty() ? pending_.back() : '\0';
-    if (pendingTooLong_ || !Fits(pending_.size() + tail.size(), last)) {
+    const char last = !tail.empty() ? tail.back() : !m_pending.empty() ? m_pending.back() : '\0';
+    if (m_pendingTooLong || !Fits(m_pending.size() + tail.size(), last)) {
         line.TooLong = true;
-    } else if (pending_.empty()) {
+    } else if (m_pending.empty()) {
         line.Text = tail;
     } else {
-        pending_.append(tail);
-        line.Text = pending_;
+        m_pending.append(tail);
+        line.Text = m_pending;
     }
     return line;
 }
 
 std::optional<BatchReader::Line> BatchReader::Next()
 {
-    // What the previous call returned from pending_ has been used by now.
-    if (pendingTooLong_ || !pending_.empty()) {
-        pending_.clear();
-        pendingTooLong_ = false;
+    // What the previous call returned from m_pending has been used by now.
+    if (m_pendingTooLong || !m_pending.empty()) {
+        m_pending.clear();
+        m_pendingTooLong = false;
     }
     while (true) {
-        if (begin_ == end_) {
-            if (atEnd_ || !Refill()) {
-                atEnd_ = true;
-                if (pending_.empty() && !pendingTooLong_)
+        if (m_begin == m_end) {
+            if (m_atEnd || !Refill()) {
+                m_atEnd = true;
+                if (m_pending.empty() && !m_pendingTooLong)
                     return std::nullopt;
                 return Finish({});
             }
         }
-        const char* const start = buffer_.data() + begin_;
-        const std::size_t available = end_ - begin_;
+        const char* const start = m_buffer.data() + m_begin;
+        const std::size_t available = m_end - m_begin;
         const auto* const newline = static_cast<const char*>(std::memchr(start, '\n', available));
         if (newline != nullptr) {
             const auto length = static_cast<std::size_t>(newline - start);
-            begin_ += length + 1;
+            m_begin += length + 1;
             return Finish({start, length});
         }
         // The line goes on in the next buffer: keep its start, or only the
         // fact that it is already too long.
-        begin_ = end_;
-        if (pendingTooLong_ || !Fits(pending_.size() + available, start[available - 1])) {
-            pending_.clear();
-            pendingTooLong_ = true;
+        m_begin = m_end;
+        if (m_pendingTooLong || !Fits(m_pending.size() + available, start[available - 1])) {
+            m_pending.clear();
+            m_pendingTooLong = true;
         } else {
-            pending_.append(start, available);
+            m_pending.append(start, available);
         }
     }
 }

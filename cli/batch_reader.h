@@ -33,21 +33,21 @@ public:
     std::optional<Line> Next();
 
     // True when reading stopped on an error rather than at the end.
-    bool Failed() const { return failed_; }
+    bool Failed() const { return m_failed; }
 
 private:
     bool Refill();
     Line Finish(std::string_view tail);
 
-    std::streambuf& input_;
-    std::function<void()> beforeWait_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    std::string pending_; // a line's start that ended a buffer
-    bool pendingTooLong_ = false;
-    bool atEnd_ = false;
-    bool failed_ = false;
+    std::streambuf& m_input;
+    std::function<void()> m_beforeWait;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    std::string m_pending; // a line's start that ended a buffer
+    bool m_pendingTooLong = false;
+    bool m_atEnd = false;
+    bool m_failed = false;
 };
 
 } // namespace storagecalc

@@ -6,7 +6,7 @@
 
 namespace storagecalc {
 
-StandardInputBuffer::StandardInputBuffer() : buffer_(std::size_t{1} << 16)
+StandardInputBuffer::StandardInputBuffer() : m_buffer(std::size_t{1} << 16)
 {
 }
 
@@ -18,12 +18,12 @@ std::streamsize StandardInputBuffer::showmanyc()
 StandardInputBuffer::int_type StandardInputBuffer::underflow()
 {
     if (gptr() == egptr()) {
-        const std::ptrdiff_t count = ReadStandardInput(buffer_.data(), buffer_.size());
+        const std::ptrdiff_t count = ReadStandardInput(m_buffer.data(), m_buffer.size());
         if (count < 0)
             throw std::ios_base::failure("cannot read standard input");
         if (count == 0)
             return traits_type::eof();
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
     }
     return traits_type::to_int_type(*gptr());
 }

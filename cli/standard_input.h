@@ -22,7 +22,7 @@ protected:
     int_type underflow() override;
 
 private:
-    std::vector<char> buffer_;
+    std::vector<char> m_buffer;
 };
 
 } // namespace storagecalc

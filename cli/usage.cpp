@@ -3,6 +3,7 @@
 #include "cli/batch_reader.h"
 #include "cli/limit_texts.h"
 #include "cli/storagecalc.h"
+#include "core/program_identity.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -121,7 +122,7 @@ const std::string& UsageText()
 
 std::string VersionText()
 {
-    return std::string(ProgramName) + " " + VELMORA_VERSION + "\n";
+    return std::string(ProgramName) + " " + ProgramVersion + "\n";
 }
 
 } // namespace storagecalc
