@@ -58,18 +58,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
         connect(label, &CalcLabel::Clicked, this, [this, label] { Urlclick(label); });
 
     m_storagePage = BuildCalculatorPage(built.Get<StoragePage>(), 0, m_separators);
-    Cb_Formats = m_storagePage.Formats;
-    cb_audioChannels = m_storagePage.AudioChannels;
-    Spin_BitRate = m_storagePage.BitRate;
-    Spin_Time = m_storagePage.Amount;
-    Bt_Calculate = m_storagePage.Calculate;
-    Bt_ClearGraph = m_storagePage.ClearGraph;
-    lbl_1 = m_storagePage.RateResult;
-    lbl_2 = m_storagePage.TotalResult;
-    Chart1 = m_storagePage.Chart;
-    // A change of either list puts the format's rate back.
-    WirePage(m_storagePage, {&TMainCalculator::Cb_FormatsChange, &TMainCalculator::Cb_FormatsChange,
-                             &TMainCalculator::Bt_CalculateClick, &TMainCalculator::Bt_ClearGraphClick});
+    BindPage(m_storagePage, StoragePageBinding);
 
     resize(MainWindowDesignSize);
     // The header is part of every first frame; its first paint says the frame is under way.
@@ -94,16 +83,46 @@ void TMainCalculator::FinishStartUp()
     setWindowIcon(BrandWindowIcon());
 }
 
-void TMainCalculator::WirePage(const CalculatorPage& page, const PageHandlers& handlers)
+// A change of either list of the Storage/Time page puts the format's rate
+// back; on the Time/Storage page the audio list has no handler, so a typed
+// rate stays.
+const TMainCalculator::PageBinding TMainCalculator::StoragePageBinding{
+    &TMainCalculator::Cb_Formats, &TMainCalculator::cb_audioChannels, &TMainCalculator::Spin_BitRate,
+    &TMainCalculator::Spin_Time, &TMainCalculator::Bt_Calculate, &TMainCalculator::Bt_ClearGraph,
+    &TMainCalculator::lbl_1, &TMainCalculator::lbl_2, &TMainCalculator::Chart1,
+    &TMainCalculator::Cb_FormatsChange, &TMainCalculator::Cb_FormatsChange, &TMainCalculator::Bt_CalculateClick,
+    &TMainCalculator::Bt_ClearGraphClick};
+const TMainCalculator::PageBinding TMainCalculator::TimePageBinding{
+    &TMainCalculator::cb_Formats2, &TMainCalculator::cb_audioChannels2, &TMainCalculator::Spin_BitRate2,
+    &TMainCalculator::Spin_StorageTB, &TMainCalculator::bt_calculate2, &TMainCalculator::Bt_Cleargraph2,
+    &TMainCalculator::lbl_12, nullptr, &TMainCalculator::Chart2,
+    &TMainCalculator::cb_Formats2Change, nullptr, &TMainCalculator::bt_calculate2Click,
+    &TMainCalculator::Bt_Cleargraph2Click};
+
+void TMainCalculator::BindPage(const CalculatorPage& page, const PageBinding& binding)
 {
+    const auto keep = [this](auto member, auto* control) {
+        if (member)
+            this->*member = control;
+    };
+    keep(binding.Formats, page.Formats);
+    keep(binding.AudioChannels, page.AudioChannels);
+    keep(binding.BitRate, page.BitRate);
+    keep(binding.Amount, page.Amount);
+    keep(binding.Calculate, page.Calculate);
+    keep(binding.ClearGraph, page.ClearGraph);
+    keep(binding.RateResult, page.RateResult);
+    keep(binding.TotalResult, page.TotalResult);
+    keep(binding.Chart, page.Chart);
+
     const auto wire = [this](auto* control, auto signal, void (TMainCalculator::*handler)(QObject*)) {
         if (handler)
             connect(control, signal, this, [this, control, handler] { (this->*handler)(control); });
     };
-    wire(page.Formats, &CalcComboBox::Change, handlers.FormatsChange);
-    wire(page.AudioChannels, &CalcComboBox::Change, handlers.AudioChannelsChange);
-    wire(page.Calculate, &QPushButton::clicked, handlers.CalculateClick);
-    wire(page.ClearGraph, &QPushButton::clicked, handlers.ClearGraphClick);
+    wire(page.Formats, &CalcComboBox::Change, binding.FormatsChange);
+    wire(page.AudioChannels, &CalcComboBox::Change, binding.AudioChannelsChange);
+    wire(page.Calculate, &QPushButton::clicked, binding.CalculateClick);
+    wire(page.ClearGraph, &QPushButton::clicked, binding.ClearGraphClick);
 }
 
 bool TMainCalculator::SecondPageBuilt() const
@@ -116,17 +135,7 @@ void TMainCalculator::BuildSecondPage()
     if (SecondPageBuilt())
         return;
     m_timePage = BuildCalculatorPage(TabItem2, 1, m_separators);
-    cb_Formats2 = m_timePage.Formats;
-    cb_audioChannels2 = m_timePage.AudioChannels;
-    Spin_BitRate2 = m_timePage.BitRate;
-    Spin_StorageTB = m_timePage.Amount;
-    bt_calculate2 = m_timePage.Calculate;
-    Bt_Cleargraph2 = m_timePage.ClearGraph;
-    lbl_12 = m_timePage.RateResult;
-    Chart2 = m_timePage.Chart;
-    // The audio list has no handler, so a typed rate stays.
-    WirePage(m_timePage, {&TMainCalculator::cb_Formats2Change, nullptr, &TMainCalculator::bt_calculate2Click,
-                          &TMainCalculator::Bt_Cleargraph2Click});
+    BindPage(m_timePage, TimePageBinding);
 
     if (m_startUp == StartUp::FirstPageStarted) {
         StartCalculatorPage(m_timePage);

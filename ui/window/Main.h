@@ -47,20 +47,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The handlers of one page's controls; nullptr: the control has none.
-    struct PageHandlers {
+    // Where the window keeps a page's controls, under their own names, and
+    // which handler each control's event runs; nullptr: none.
+    struct PageBinding {
+        CalcComboBox* TMainCalculator::*Formats;
+        CalcComboBox* TMainCalculator::*AudioChannels;
+        CalcSpinBox* TMainCalculator::*BitRate;
+        CalcSpinBox* TMainCalculator::*Amount;
+        QPushButton* TMainCalculator::*Calculate;
+        QPushButton* TMainCalculator::*ClearGraph;
+        CalcLabel* TMainCalculator::*RateResult;
+        CalcLabel* TMainCalculator::*TotalResult;
+        BarChart* TMainCalculator::*Chart;
         void (TMainCalculator::*FormatsChange)(QObject*);
         void (TMainCalculator::*AudioChannelsChange)(QObject*);
         void (TMainCalculator::*CalculateClick)(QObject*);
         void (TMainCalculator::*ClearGraphClick)(QObject*);
     };
+    static const PageBinding StoragePageBinding;
+    static const PageBinding TimePageBinding;
+
     // Start-up's two steps come in either order: FormCreate brings the built
     // pages into their first state, and the first frame (or an earlier
     // switch to it) builds the Time/Storage page.
     enum class StartUp { FirstPageBuilt, FirstPageStarted, BothPagesBuilt, BothPagesStarted };
 
     void FinishStartUp();
-    void WirePage(const CalculatorPage& page, const PageHandlers& handlers);
+    void BindPage(const CalculatorPage& page, const PageBinding& binding);
 
     NumberSeparators m_separators;
     LinkOpener m_openLink;
