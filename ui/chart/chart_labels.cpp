@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -21,6 +22,18 @@ std::size_t NiceStride(std::size_t least)
             return least;
         power *= 10;
     }
+}
+
+// A label `width` wide centred under `centre` on whole pixels, moved into
+// [from, to] where it would stick out.
+QRectF PlacedLabel(double centre, double width, double top, double height, double from, double to)
+{
+    QRectF rect(std::round(centre - width / 2), top, width, height);
+    if (rect.left() < from)
+        rect.moveLeft(from);
+    if (rect.right() > to)
+        rect.moveRight(to);
+    return rect;
 }
 
 } // namespace
@@ -58,14 +71,21 @@ std::vector<BarLabel> LayoutBarLabels(const BarSeries& series, const BarWindow& 
         const QString name = positions ? ValueText(bars[i].X, separators) : bars[i].Label;
         if (name.isEmpty())
             continue;
-        const auto [text, width] = Fitted(metrics, name, widest);
-        QRectF rect(std::round(centre - width / 2), top, width, height);
-        if (rect.left() < inside.left())
-            rect.moveLeft(inside.left());
-        if (rect.right() > inside.right())
-            rect.moveRight(inside.right());
-        if (rect.left() < lastRight + LabelSpacing)
-            continue;
+        auto [text, width] = Fitted(metrics, name, widest);
+        QRectF rect = PlacedLabel(centre, width, top, height, inside.left(), inside.right());
+        if (rect.left() < lastRight + LabelSpacing) {
+            // Rounding, or the label before pushed in from the chart's edge,
+            // took some of this one's room: it is cut shorter, not dropped.
+            // Numbers are never cut, so a position that does not fit goes.
+            const double from = lastRight + LabelSpacing;
+            const double to = std::min(inside.right(), centre + widest / 2);
+            if (positions || to <= from)
+                continue;
+            std::tie(text, width) = Fitted(metrics, name, to - from);
+            if (text.isEmpty() || width > to - from)
+                continue;
+            rect = PlacedLabel(centre, width, top, height, from, to);
+        }
         lastRight = rect.right();
         labels.push_back(BarLabel{i, ChartText{rect, text, Qt::AlignCenter}});
     }

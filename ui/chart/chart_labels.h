@@ -18,9 +18,9 @@ struct BarLabel {
 };
 
 // Labels on every k-th bar of the window, k chosen so that a few letters
-// fit, cut to that room, and left out where they would still run into the
-// one before. Positions go
-// on a 1-2-5 stride wide enough for the longest number in view.
+// fit, cut to that room, and cut shorter where they would still run into the
+// one before. Positions go on a 1-2-5 stride wide enough for the longest
+// number in view, and one that would run into the one before is left out.
 std::vector<BarLabel> LayoutBarLabels(const BarSeries& series, const BarWindow& window, const ChartMapping& map,
                                       double top, const QRectF& bounds, const ChartFonts& fonts,
                                       const NumberSeparators& separators);

@@ -67,11 +67,11 @@ struct LegendItems {
 LegendItems FittingItems(const std::vector<ChartBar>& bars, const BarWindow& window, std::size_t outOfView,
                          const LegendGrid& grid, const QFontMetricsF& metrics, const NumberSeparators& separators)
 {
-    // Newest first, and only until the box is full, so the work per paint is
-    // bounded by what the box can hold. The last line goes to the note when
-    // bars are left out.
+    // From the left of the window, and only until the box is full, so the
+    // work per paint is bounded by what the box can hold. The last line goes
+    // to the note when bars are left out.
     LegendItems fitting;
-    for (std::size_t i = window.Last; i-- > window.First;) {
+    for (std::size_t i = window.First; i < window.Last; ++i) {
         Item item;
         item.Index = i;
         item.Value = ValueText(bars[i].Bar, separators);
@@ -80,7 +80,7 @@ LegendItems FittingItems(const std::vector<ChartBar>& bars, const BarWindow& win
             std::tie(item.Label, item.LabelWidth) = Fitted(metrics, bars[i].Label, grid.LabelCap);
         const double valueWidth = std::max(fitting.ValueWidth, item.ValueWidth);
         const double labelWidth = std::max(fitting.LabelWidth, item.LabelWidth);
-        const bool noted = outOfView > 0 || i > window.First;
+        const bool noted = outOfView > 0 || i + 1 < window.Last;
         const std::size_t rowLines = noted ? grid.MaxLines - 1 : grid.MaxLines;
         if (fitting.Items.size() + 1 > grid.ColumnsFor(grid.ItemWidth(valueWidth, labelWidth)) * rowLines)
             break;
@@ -88,7 +88,6 @@ LegendItems FittingItems(const std::vector<ChartBar>& bars, const BarWindow& win
         fitting.ValueWidth = valueWidth;
         fitting.LabelWidth = labelWidth;
     }
-    std::reverse(fitting.Items.begin(), fitting.Items.end());
     return fitting;
 }
 

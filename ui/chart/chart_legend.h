@@ -29,7 +29,8 @@ struct LegendLayout {
 };
 
 // The legend at the bottom of `room`, at most `maxHeight` high. When the
-// rows of the window do not all fit, the newest of them are listed.
+// rows of the window do not all fit, those from its left are listed: the
+// bars the user looks at first, wherever the window stands.
 LegendLayout LayoutLegend(const BarSeries& series, const BarWindow& window, const QRectF& room,
                           double maxHeight, const ChartFonts& fonts, const NumberSeparators& separators);
 

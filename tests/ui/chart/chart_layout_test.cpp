@@ -217,6 +217,50 @@ TEST(ChartLayout, LabelAxisShowsLabelsOrElseTheBarPositions)
     }
 }
 
+TEST(ChartLayout, EveryBarOfAFewKeepsItsLabelCutToItsRoom)
+{
+    // A user's Time/Storage session whose labels came out one pixel short
+    // of their spacing after rounding, and so lost one of them.
+    const std::vector<std::pair<double, QString>> session{
+        {2275.5556640625, "CUSTOM"},  {221.07081604003906, "DVCPRO HD"},
+        {890.9190063476562, "XDCAM 1080 VBR 17.5 "}, {890.9190063476562, "XDCAM 1080 VBR 17.5 "},
+        {910.2222290039062, "CUSTOM"}, {2275555.5, "CUSTOM"}, {4551111, "CUSTOM"}};
+    const QString names[] = {"XDCAM 1080 VBR 17.5 ", "XDCAM HD 422 1920 ", "DVCPRO HD", "CUSTOM", "MPEG 2 15"};
+    for (const ChartSettings& settings : {Chart1Settings(), Chart2Settings()}) {
+        for (std::size_t count = 1; count <= session.size() + 6; ++count) {
+            std::vector<std::pair<double, QString>> bars;
+            for (std::size_t i = 0; i < count; ++i)
+                bars.push_back(i < session.size() ? session[i]
+                                                  : std::pair{static_cast<double>(i * 97 % 1000), names[i % 5]});
+            for (const QSize size : {DesignSize, QSize(640, 360), QSize(1000, 500)}) {
+                SCOPED_TRACE(testing::Message() << count << " bars, " << size.width() << " wide");
+                const ChartLayout layout = Layout(MakeSeries(bars), {}, {}, settings, size);
+                ASSERT_EQ(layout.Shown.Size(), count);
+                // Labels stand on every bar, or on every k-th where the
+                // bars are too narrow for a few letters each: none left out.
+                ASSERT_FALSE(layout.Labels.empty());
+                const std::size_t stride = layout.Labels.size() > 1 ? layout.Labels[1].Index : 1;
+                EXPECT_EQ(layout.Labels.size(), (count + stride - 1) / stride);
+                if (size.width() >= DesignSize.width() && count <= session.size()) {
+                    EXPECT_EQ(stride, 1u);
+                }
+                for (std::size_t k = 0; k < layout.Labels.size(); ++k) {
+                    const ChartText& text = layout.Labels[k].Text;
+                    const QString& label = bars[layout.Labels[k].Index].second;
+                    EXPECT_EQ(layout.Labels[k].Index, k * stride);
+                    EXPECT_TRUE(text.Text == label || text.Text.endsWith(u'\u2026'))
+                        << text.Text.toStdString();
+                    EXPECT_GE(text.Rect.left(), layout.Bounds.left());
+                    EXPECT_LE(text.Rect.right(), layout.Bounds.right());
+                    if (k > 0) {
+                        EXPECT_GE(text.Rect.left() - layout.Labels[k - 1].Text.Rect.right(), 10.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ChartLayout, LegendListsEveryBarInOrderWithValueAndLabel)
 {
     const std::vector<std::pair<double, QString>> input{

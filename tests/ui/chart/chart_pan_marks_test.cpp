@@ -130,7 +130,8 @@ TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
             EXPECT_LT(layout.Scroll->Track.bottom(), layout.Legend.Box.top());
         }
 
-        // The legend lists bars in view, in bar order, and counts the rest.
+        // The legend lists bars in view, in bar order from the left of the
+        // view, and counts the rest.
         ASSERT_FALSE(layout.Legend.Rows.empty());
         for (std::size_t k = 0; k < layout.Legend.Rows.size(); ++k) {
             const std::size_t index = layout.Legend.Rows[k].Index;
@@ -139,7 +140,7 @@ TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
                 EXPECT_EQ(index, layout.Legend.Rows[k - 1].Index + 1);
             }
         }
-        EXPECT_EQ(layout.Legend.Rows.back().Index, count - 1);
+        EXPECT_EQ(layout.Legend.Rows.front().Index, layout.Shown.First);
         // The last line counts the bars in view left without a row, then the
         // bars out of view, with thousands separators: "43 more in view,
         // 99,944 out of view".
@@ -239,8 +240,14 @@ TEST(ChartLayout, PanningShowsOlderBarsAndTheirLegendRows)
     EXPECT_EQ(oldest.Boxes.front().Index, 0u);
     EXPECT_EQ(oldest.Boxes.front().Front.top(), oldest.Frame->Mapping.Plot.top()); // the 500 bar
     EXPECT_EQ(oldest.Scroll->Thumb.left(), oldest.Frame->Mapping.Plot.left());
-    EXPECT_LT(oldest.Legend.Rows.back().Index, fit);
     EXPECT_TRUE(oldest.Legend.Note->Text.endsWith(QStringLiteral("%1 out of view").arg(200 - fit)));
+    // The legend follows the view: its rows start at the view's left.
+    for (const std::size_t first : {0u, 9u, 100u}) {
+        const ChartLayout panned = Layout(series, PanState{first});
+        ASSERT_FALSE(panned.Legend.Rows.empty());
+        EXPECT_EQ(panned.Legend.Rows.front().Index, first);
+        EXPECT_LT(panned.Legend.Rows.back().Index, first + fit);
+    }
 }
 
 TEST(ChartTexts, TooltipNamesTheBarOnceWithItsValue)
