@@ -31,6 +31,13 @@ BarBox MakeBox(double left, double right, double top, double bottom, double dept
 
 } // namespace
 
+QPointF BarDepth(QPointF frameDepth, const ChartMapping& map)
+{
+    const double slot = map.Plot.width() / (map.View.X.Max - map.View.X.Min);
+    const double depth = std::min(frameDepth.x(), std::max(1.0, std::floor(slot / 2)));
+    return {depth, -depth};
+}
+
 std::vector<BarBox> LayoutBoxes(const BarSeries& series, const BarWindow& window, const ChartMapping& map,
                                 QPointF depth, const ChartSettings& settings)
 {

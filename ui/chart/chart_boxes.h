@@ -23,6 +23,11 @@ struct BarBox {
     QRgb TopColor = 0;
 };
 
+// How far each bar's back face sits behind its front: the frame's depth,
+// but never more than half the bar's slot, so that narrow bars keep the
+// proportions of a few wide ones instead of running into stepped blocks.
+QPointF BarDepth(QPointF frameDepth, const ChartMapping& map);
+
 // The boxes of the bars in `window`, left to right (the order to paint them
 // in), each cut to the view; bars that cannot be drawn are left out.
 std::vector<BarBox> LayoutBoxes(const BarSeries& series, const BarWindow& window, const ChartMapping& map,

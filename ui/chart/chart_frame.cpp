@@ -8,6 +8,7 @@ namespace {
 constexpr double MinPlotSide = 8;
 constexpr double TickLabelGap = 3;       // tick end to its number
 constexpr double TickSpacingLines = 2.2; // value-axis numbers at least this many lines apart
+constexpr double TopTickRoom = 1.5;      // in lines, under the number at the top of the axis
 
 // 1, 2 or 5 times a power of ten, no less than `raw`.
 double NiceStep(double raw)
@@ -20,7 +21,7 @@ double NiceStep(double raw)
 }
 
 // The values of the axis numbers between the ends of the range, on a step
-// that keeps them `spacing` pixels apart at least. The value texts carry
+// that keeps them `spacing` pixels apart at least, and the top end. The value texts carry
 // three decimals, so no step is finer than 0.001.
 std::vector<double> TickValues(const AxisRange& range, double height, double spacing)
 {
@@ -34,6 +35,13 @@ std::vector<double> TickValues(const AxisRange& range, double height, double spa
     const double last = std::floor(range.Max / step + 1e-9);
     for (double k = first; k <= last && values.size() < 1000; ++k)
         values.push_back(k * step);
+    // The top of the axis always carries its number, so the reader sees how
+    // far it goes; a step number too close under it gives way.
+    if (values.empty() || values.back() < range.Max * (1 - 1e-12)) {
+        if (!values.empty() && (range.Max - values.back()) / span * height < spacing / TickSpacingLines * TopTickRoom)
+            values.pop_back();
+        values.push_back(range.Max);
+    }
     return values;
 }
 

@@ -44,16 +44,19 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
     const FrameLayout& frame = *layout.Frame;
     const QRectF plot = frame.Mapping.Plot;
 
-    layout.Boxes = LayoutBoxes(series, layout.Shown, frame.Mapping, frame.Depth, settings);
+    layout.BoxDepth = BarDepth(frame.Depth, frame.Mapping);
+    layout.Boxes = LayoutBoxes(series, layout.Shown, frame.Mapping, layout.BoxDepth, settings);
 
     std::vector<QRectF> obstacles;
     for (const AxisTick& tick : frame.Ticks)
         obstacles.push_back(tick.Label.Rect);
     if (frame.Title)
         obstacles.push_back(frame.Title->Covered());
+    // A white box on the white wall would not be seen.
+    obstacles.push_back(frame.LeftWall.boundingRect());
     if (!layout.Legend.Box.isEmpty())
         obstacles.push_back(layout.Legend.Box);
-    layout.Marks = PlaceMarks(series, layout.Boxes, frame.Mapping, frame.Depth, obstacles, layout.Bounds, fonts,
+    layout.Marks = PlaceMarks(series, layout.Boxes, frame.Mapping, layout.BoxDepth, obstacles, layout.Bounds, fonts,
                               settings, separators);
 
     layout.Labels = LayoutBarLabels(series, layout.Shown, frame.Mapping, plot.bottom() + BarLabelGap,

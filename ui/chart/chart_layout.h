@@ -32,6 +32,7 @@ struct ChartLayout {
     std::size_t Fit = 1;              // bars that fit side by side unzoomed
     ChartView View;                   // the zoomed view, or the pan window's
     BarWindow Shown;                  // bars standing at least partly in the plot
+    QPointF BoxDepth;                 // how far the bars' back faces sit behind their fronts
     std::vector<BarBox> Boxes;        // left to right, the order to paint them in
     std::vector<BarMark> Marks;
     std::vector<BarLabel> Labels;

@@ -32,9 +32,9 @@ struct BarMark {
 };
 
 // The marks of the boxes' bars that fit inside `bounds` clear of each other
-// and of `obstacles` (axis numbers, axis title, legend), in bar order.
-// A mark may slide sideways off the centre of its bar, never so far that it
-// stops spanning the bar's centre.
+// and of `obstacles` (axis numbers, axis title, left wall, legend), in bar
+// order. A mark may slide sideways off the centre of its bar, never so far
+// that it stops spanning the bar's centre.
 std::vector<BarMark> PlaceMarks(const BarSeries& series, const std::vector<BarBox>& boxes,
                                 const ChartMapping& map, QPointF depth, const std::vector<QRectF>& obstacles,
                                 const QRectF& bounds, const ChartFonts& fonts, const ChartSettings& settings,

@@ -146,8 +146,8 @@ TEST(ChartLayout, MarksStandTwentyPixelsAboveTheirBarAndShowLabelOrValue)
         EXPECT_EQ(mark.Index, i);
         EXPECT_EQ(mark.Box.Text, texts[static_cast<int>(i)]);
         // The anchor is the middle of the bar's top face.
-        EXPECT_NEAR(mark.Anchor.x(), box.Front.center().x() + layout.Frame->Depth.x() / 2, 1.0);
-        EXPECT_EQ(mark.Anchor.y(), box.Front.top() + layout.Frame->Depth.y() / 2);
+        EXPECT_NEAR(mark.Anchor.x(), box.Front.center().x() + layout.BoxDepth.x() / 2, 1.0);
+        EXPECT_EQ(mark.Anchor.y(), box.Front.top() + layout.BoxDepth.y() / 2);
         EXPECT_EQ(mark.Box.Rect.bottom(), mark.Anchor.y() - 20);
         EXPECT_EQ(mark.Connector.p1(), mark.Anchor);
         EXPECT_EQ(mark.Connector.p2(), QPointF(mark.Anchor.x(), mark.Box.Rect.bottom()));
@@ -159,7 +159,7 @@ TEST(ChartLayout, ValueAxisRunsFromZeroToTheLargestBar)
 {
     const std::vector<std::vector<double>> cases{
         {0.45, 2255.28}, {2255.28, 0.45}, {9.194999694824219}, {77399.8515625, 0.45, 11.25},
-        {0.0006, 0.0002}, {0, 0}};
+        {0.0006, 0.0002}, {0, 0}, {0.44999998807907104}, {500}, {46.31999969482422}};
     for (const auto& values : cases) {
         std::vector<std::pair<double, QString>> input;
         for (const double value : values)
@@ -175,14 +175,22 @@ TEST(ChartLayout, ValueAxisRunsFromZeroToTheLargestBar)
         ASSERT_GE(layout.Frame->Ticks.size(), 1u);
         EXPECT_EQ(layout.Frame->Ticks.front().Value, 0.0);
         EXPECT_EQ(layout.Frame->Ticks.front().Tick.y1(), PlotOf(layout).bottom());
-        EXPECT_LE(layout.Frame->Ticks.back().Value, top * (1 + 1e-12));
-        const double step = layout.Frame->Ticks.size() > 1 ? layout.Frame->Ticks[1].Value - layout.Frame->Ticks[0].Value : 0.001;
-        EXPECT_GT(layout.Frame->Ticks.back().Value + step, top);
-        for (std::size_t k = 0; k < layout.Frame->Ticks.size(); ++k) {
-            EXPECT_EQ(layout.Frame->Ticks[k].Label.Text, ValueText(layout.Frame->Ticks[k].Value, {}));
+        // The top of the axis carries its number (0.45 after one bar of
+        // 0.45, not 0.4 as the highest); the others stand on one step.
+        const std::vector<AxisTick>& ticks = layout.Frame->Ticks;
+        ASSERT_GE(ticks.size(), 2u);
+        EXPECT_EQ(ticks.back().Value, top);
+        EXPECT_EQ(ticks.back().Tick.y1(), PlotOf(layout).top());
+        const double step = ticks.size() > 2 ? ticks[1].Value - ticks[0].Value : top;
+        // The step number under the top gives way when too close to it.
+        EXPECT_GT(ticks[ticks.size() - 2].Value + 2 * step, top * (1 - 1e-12));
+        for (std::size_t k = 0; k < ticks.size(); ++k) {
+            EXPECT_EQ(ticks[k].Label.Text, ValueText(ticks[k].Value, {}));
             if (k > 0) {
-                EXPECT_NEAR(layout.Frame->Ticks[k].Value - layout.Frame->Ticks[k - 1].Value, step, step * 1e-9);
-                EXPECT_FALSE(Overlap(layout.Frame->Ticks[k].Label.Rect, layout.Frame->Ticks[k - 1].Label.Rect));
+                if (k + 1 < ticks.size()) {
+                    EXPECT_NEAR(ticks[k].Value - ticks[k - 1].Value, step, step * 1e-9);
+                }
+                EXPECT_FALSE(Overlap(ticks[k].Label.Rect, ticks[k - 1].Label.Rect));
             }
         }
         if (largest > 0) {
@@ -392,4 +400,19 @@ TEST(ChartZoom, ADragOfSixteenPixelsOrLessEitherWayDoesNothing)
         {{-17, 17}, ZoomAction::Undo},    {{-17, -17}, ZoomAction::Undo}, {{-200, -90}, ZoomAction::Undo}};
     for (const auto& [move, action] : cases)
         EXPECT_EQ(DecideZoom(press, press + move, 16), action) << move.x() << "," << move.y();
+}
+
+TEST(ChartBoxes, BarsAreAsDeepAsTheFrameButNeverMoreThanHalfTheirSlot)
+{
+    struct Case {
+        double FrameDepth, PlotWidth, Bars, Depth;
+    };
+    const std::vector<Case> cases{
+        {28, 658, 1, 28},  {23, 663, 13, 23}, // a few bars: the frame's depth
+        {21, 665, 20, 16}, {21, 665, 57, 5},  // narrow bars keep the proportions of wide ones
+        {21, 665, 1000, 1}};
+    for (const Case& c : cases) {
+        const ChartMapping map{QRectF(50, 20, c.PlotWidth, 200), ChartView{{-0.5, c.Bars - 0.5}, {0, 1}}};
+        EXPECT_EQ(BarDepth(QPointF(c.FrameDepth, -c.FrameDepth), map), QPointF(c.Depth, -c.Depth)) << c.Bars;
+    }
 }

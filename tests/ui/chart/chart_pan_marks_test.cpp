@@ -160,42 +160,47 @@ TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
 
 TEST(ChartLayout, MarksKeepClearOfEachOtherTheAxisTheLegendAndOtherBarsAndStayOverTheirBars)
 {
-    for (const std::size_t count : {4u, 13u, 60u, 200u}) {
-        SCOPED_TRACE(count);
+    for (const std::size_t count : {4u, 13u, 60u, 80u, 200u}) {
         for (const ChartSettings& settings : {Chart1Settings(), Chart2Settings()}) {
-            const ChartLayout layout = Layout(Varied(count), {}, settings);
-            const FrameLayout& frame = *layout.Frame;
-            std::vector<QRectF> obstacles{layout.Legend.Box};
-            for (const AxisTick& tick : frame.Ticks)
-                obstacles.push_back(tick.Label.Rect);
-            if (frame.Title)
-                obstacles.push_back(frame.Title->Covered());
-            ASSERT_FALSE(layout.Marks.empty());
-            for (std::size_t m = 0; m < layout.Marks.size(); ++m) {
-                const BarMark& mark = layout.Marks[m];
-                const QRectF box = mark.Box.Rect;
-                EXPECT_TRUE(layout.Bounds.contains(box));
-                // Over its own bar: the connector rises straight from the
-                // bar's top into the box.
-                EXPECT_TRUE(mark.Index >= layout.Shown.First && mark.Index < layout.Shown.Last);
-                EXPECT_GT(mark.Anchor.x(), box.left());
-                EXPECT_LT(mark.Anchor.x(), box.right());
-                EXPECT_EQ(mark.Connector.x1(), mark.Connector.x2());
-                EXPECT_EQ(mark.Connector.p2().y(), box.bottom());
-                for (const QRectF& obstacle : obstacles)
-                    EXPECT_FALSE(Overlap(box, obstacle));
-                // Nor does it lie on a neighbour (front or depth).
-                for (const BarBox& bar : layout.Boxes) {
-                    if (bar.Index != mark.Index) {
-                        EXPECT_FALSE(Overlap(box, bar.Front.united(bar.Front.translated(frame.Depth))))
-                            << "mark of bar " << mark.Index << " on bar " << bar.Index;
+            // Following the newest bars, and panned nine bars back.
+            const std::size_t fit = Layout(Varied(count), {}, settings).Fit;
+            for (const PanState& pan : {PanState{}, PanState{count > fit + 9 ? count - fit - 9 : 0}}) {
+                SCOPED_TRACE(testing::Message() << count << " bars from " << pan.First.value_or(count));
+                const ChartLayout layout = Layout(Varied(count), pan, settings);
+                const FrameLayout& frame = *layout.Frame;
+                // A white box on the white left wall would not be seen.
+                std::vector<QRectF> obstacles{layout.Legend.Box, frame.LeftWall.boundingRect()};
+                for (const AxisTick& tick : frame.Ticks)
+                    obstacles.push_back(tick.Label.Rect);
+                if (frame.Title)
+                    obstacles.push_back(frame.Title->Covered());
+                ASSERT_FALSE(layout.Marks.empty());
+                for (std::size_t m = 0; m < layout.Marks.size(); ++m) {
+                    const BarMark& mark = layout.Marks[m];
+                    const QRectF box = mark.Box.Rect;
+                    EXPECT_TRUE(layout.Bounds.contains(box));
+                    // Over its own bar: the connector rises straight from the
+                    // bar's top into the box.
+                    EXPECT_TRUE(mark.Index >= layout.Shown.First && mark.Index < layout.Shown.Last);
+                    EXPECT_GT(mark.Anchor.x(), box.left());
+                    EXPECT_LT(mark.Anchor.x(), box.right());
+                    EXPECT_EQ(mark.Connector.x1(), mark.Connector.x2());
+                    EXPECT_EQ(mark.Connector.p2().y(), box.bottom());
+                    for (const QRectF& obstacle : obstacles)
+                        EXPECT_FALSE(Overlap(box, obstacle));
+                    // Nor does it lie on a neighbour (front or depth).
+                    for (const BarBox& bar : layout.Boxes) {
+                        if (bar.Index != mark.Index) {
+                            EXPECT_FALSE(Overlap(box, bar.Front.united(bar.Front.translated(layout.BoxDepth))))
+                                << "mark of bar " << mark.Index << " on bar " << bar.Index;
+                        }
                     }
-                }
-                for (std::size_t n = 0; n < m; ++n)
-                    EXPECT_FALSE(Overlap(box.adjusted(-MarkSpacing, -MarkSpacing, MarkSpacing, MarkSpacing),
-                                         layout.Marks[n].Box.Rect));
-                if (m > 0) {
-                    EXPECT_GT(mark.Index, layout.Marks[m - 1].Index); // in bar order
+                    for (std::size_t n = 0; n < m; ++n)
+                        EXPECT_FALSE(Overlap(box.adjusted(-MarkSpacing, -MarkSpacing, MarkSpacing, MarkSpacing),
+                                             layout.Marks[n].Box.Rect));
+                    if (m > 0) {
+                        EXPECT_GT(mark.Index, layout.Marks[m - 1].Index); // in bar order
+                    }
                 }
             }
         }
