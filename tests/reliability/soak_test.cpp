@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +23,7 @@ constexpr int Presses = 100'000;
 constexpr int ClearEvery = 10'000;
 constexpr int EventsEvery = 2'500;
 constexpr long AllowedGrowth = 2L << 20;
+constexpr long ClearedSlack = 1L << 20; // what one Clear Graph may keep
 
 // AddressSanitizer holds freed blocks in its quarantine on purpose, so the
 // resident size says nothing there; LeakSanitizer checks that build instead.
@@ -39,10 +39,10 @@ constexpr long AllowedGrowth = 2L << 20;
 #endif
 constexpr bool MemoryIsMeasurable = MEMORY_IS_MEASURABLE;
 
-// Resident bytes, after glibc has given back what it keeps of freed memory.
+// Resident bytes, as the system sees them: what the program has given back
+// and nothing more.
 long ResidentBytes()
 {
-    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
@@ -134,4 +134,38 @@ TEST_F(Soak, HundredThousandPressesOnEachPageKeepTheirAnswers)
     RecordProperty("rss_peak_kb", std::to_string(peak / 1024));
     RecordProperty("rss_end_kb", std::to_string(end / 1024));
     EXPECT_LE(end, start + AllowedGrowth);
+}
+
+// A user who charts a hundred thousand results and clears them expects the
+// memory back, not kept by the allocator for later. The caches a paint
+// fills are filled before the start is measured, with a chart of a few bars.
+#if MEMORY_IS_MEASURABLE
+TEST_F(Soak, ClearGraphGivesAHundredThousandBarsBackToTheSystem)
+#else
+TEST_F(Soak, ClearGraphEmptiesAHundredThousandBarChart)
+#endif
+{
+    BarChart& chart = Chart(Pages[0]);
+    const auto fill = [&chart](int count) {
+        for (int i = 0; i < count; ++i)
+            AddChartBar(chart, 46.31999969482422, QStringLiteral("DVCPRO HD"));
+        QTest::qWait(20);
+    };
+    fill(13);
+    window.Bt_ClearGraphClick(nullptr);
+    QTest::qWait(20);
+    const long start = MemoryIsMeasurable ? ResidentBytes() : 0;
+
+    fill(100'000);
+    const long full = MemoryIsMeasurable ? ResidentBytes() : 0;
+    window.Bt_ClearGraphClick(nullptr);
+    QTest::qWait(20);
+    EXPECT_TRUE(chart.Bars().empty());
+    if (!MemoryIsMeasurable)
+        return;
+    const long end = ResidentBytes();
+    std::printf("resident memory: %.1f MB with 13 bars cleared, %.1f MB with 100,000 bars, %.1f MB cleared\n",
+                start / 1048576.0, full / 1048576.0, end / 1048576.0);
+    EXPECT_GT(full, start + AllowedGrowth); // the bars did take memory
+    EXPECT_LE(end, start + ClearedSlack);
 }

@@ -16,8 +16,30 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Pixels above and below the slim scroll indicator that still grip it.
+constexpr double ScrollGrip = 4;
+
+// glibc keeps freed memory for the next allocations, out of the system's
+// reach; a cleared chart of many bars would stay as large as it was. Clear
+// Graph is a rare, deliberate step, worth the few milliseconds of a trim.
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget* parent)
     : QWidget(parent)
@@ -47,6 +69,7 @@ void BarChart::ClearBars()
     if (m_series.Empty())
         return;
     m_series.Clear();
+    GiveBackFreedMemory();
     m_pan = {};
     m_zoom.View.reset();
     ViewChanged();
@@ -116,9 +139,14 @@ void BarChart::ViewChanged()
 void BarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintChart(painter, CurrentLayout(), m_settings, m_fonts);
-    if (m_dragStart)
-        PaintZoomOutline(painter, QRect(*m_dragStart, m_dragEnd).normalized(), m_settings);
+    const ChartLayout layout = CurrentLayout();
+    PaintChart(painter, layout, m_settings, m_fonts);
+    if (m_dragStart && layout.Frame) {
+        const QRectF outline = ZoomRectangle(layout.Frame->Mapping.Plot, *m_dragStart, m_dragEnd);
+        // A stroked rectangle covers one pixel more than its size each way.
+        if (!outline.isEmpty())
+            PaintZoomOutline(painter, outline.toRect().adjusted(0, 0, -1, -1), m_settings);
+    }
 }
 
 void BarChart::mousePressEvent(QMouseEvent* event)
@@ -127,13 +155,44 @@ void BarChart::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_dragStart = event->position().toPoint();
+    // The scroll indicator is a scroll bar: its thumb is dragged, its track
+    // pages by a window of bars; it never starts a zoom.
+    const ChartLayout layout = CurrentLayout();
+    const QPointF at = event->position();
+    if (layout.Scroll) {
+        const auto page = static_cast<double>(std::max<std::size_t>(layout.Shown.Size(), 1));
+        switch (ScrollPartAt(*layout.Scroll, at, ScrollGrip)) {
+        case ScrollPart::Thumb:
+            m_thumbGrab = at.x() - layout.Scroll->Thumb.left();
+            return;
+        case ScrollPart::PageBack:
+            PanBars(-page, layout);
+            return;
+        case ScrollPart::PageForward:
+            PanBars(page, layout);
+            return;
+        case ScrollPart::None:
+            break;
+        }
+    }
+    m_dragStart = at.toPoint();
     m_dragEnd = *m_dragStart;
     update();
 }
 
 void BarChart::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_thumbGrab) {
+        const ChartLayout layout = CurrentLayout();
+        if (layout.Scroll) {
+            const std::size_t first = FirstBarForThumb(*layout.Scroll, event->position().x() - *m_thumbGrab,
+                                                       layout.Shown.Size(), m_series.Size());
+            const double steps = static_cast<double>(first) - static_cast<double>(layout.Shown.First);
+            if (steps != 0)
+                PanBars(steps, layout);
+        }
+        return;
+    }
     if (!m_dragStart) {
         QWidget::mouseMoveEvent(event);
         return;
@@ -144,6 +203,10 @@ void BarChart::mouseMoveEvent(QMouseEvent* event)
 
 void BarChart::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton && m_thumbGrab) {
+        m_thumbGrab.reset();
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_dragStart) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -155,8 +218,9 @@ void BarChart::mouseReleaseEvent(QMouseEvent* event)
     case ZoomAction::ZoomIn:
         if (!m_series.Empty()) {
             const ChartLayout layout = CurrentLayout();
-            if (layout.Frame)
-                m_zoom.View = layout.Frame->Mapping.ViewOf(QRectF(QPointF(start), QPointF(end)));
+            const QRectF zoomed = layout.Frame ? ZoomRectangle(layout.Frame->Mapping.Plot, start, end) : QRectF();
+            if (!zoomed.isEmpty())
+                m_zoom.View = layout.Frame->Mapping.ViewOf(zoomed);
         }
         break;
     case ZoomAction::Undo:
@@ -198,8 +262,9 @@ void BarChart::wheelEvent(QWheelEvent* event)
 void BarChart::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = NewContextMenu(this);
-    menu->addAction(QStringLiteral("Copy Image"), this, &BarChart::CopyImage);
-    menu->addAction(QStringLiteral("Copy Data"), this, &BarChart::CopyData);
+    for (QAction* copy : {menu->addAction(QStringLiteral("Copy Image"), this, &BarChart::CopyImage),
+                          menu->addAction(QStringLiteral("Copy Data"), this, &BarChart::CopyData)})
+        copy->setEnabled(!m_series.Empty());
     menu->popup(event->globalPos());
 }
 

@@ -43,7 +43,7 @@ public:
     // What a screen reader reads: the number of bars and the ones in view.
     QString Description() const;
 
-    // The right-click menu's two commands.
+    // The right-click menu's two commands; with no bars there is nothing to copy.
     void CopyImage();
     void CopyData();
 
@@ -71,8 +71,9 @@ private:
     PanState m_pan;
     ZoomState m_zoom;
     double m_wheelRest = 0; // a wheel's or touchpad's turn short of a whole bar
-    std::optional<QPoint> m_dragStart;
+    std::optional<QPoint> m_dragStart; // a zoom rectangle being dragged out
     QPoint m_dragEnd;
+    std::optional<double> m_thumbGrab; // the scroll thumb held, this far right of its left edge
 };
 
 // The pages' two operations.

@@ -84,9 +84,34 @@ ScrollIndicator ScrollIndicatorFor(const QRectF& track, const BarWindow& shown, 
     const double total = static_cast<double>(std::max<std::size_t>(count, 1));
     const double width = std::min(track.width(), std::max(track.height() * 3,
                                   std::round(track.width() * static_cast<double>(shown.Size()) / total)));
-    const double left = std::min(track.right() - width,
-                                 track.left() + std::round(track.width() * static_cast<double>(shown.First) / total));
+    // The thumb travels the track as the window travels the bars, end to end.
+    const std::size_t hidden = count > shown.Size() ? count - shown.Size() : 0;
+    const double travel = track.width() - width;
+    const double left = track.left() + (hidden == 0 ? 0.0
+                                                    : std::round(travel * static_cast<double>(std::min(shown.First, hidden))
+                                                                 / static_cast<double>(hidden)));
     return {track, QRectF(left, track.top(), width, track.height())};
+}
+
+ScrollPart ScrollPartAt(const ScrollIndicator& scroll, QPointF point, double grip)
+{
+    if (!scroll.Track.adjusted(0, -grip, 0, grip).contains(point))
+        return ScrollPart::None;
+    if (point.x() < scroll.Thumb.left())
+        return ScrollPart::PageBack;
+    if (point.x() >= scroll.Thumb.right())
+        return ScrollPart::PageForward;
+    return ScrollPart::Thumb;
+}
+
+std::size_t FirstBarForThumb(const ScrollIndicator& scroll, double thumbLeft, std::size_t shown,
+                             std::size_t count)
+{
+    const double travel = scroll.Track.width() - scroll.Thumb.width();
+    if (count <= shown || !(travel > 0))
+        return 0;
+    const double share = (thumbLeft - scroll.Track.left()) / travel;
+    return std::min(ToIndex(std::round(share * static_cast<double>(count - shown)), count), count - shown);
 }
 
 ZoomAction DecideZoom(QPoint press, QPoint release, int threshold)
@@ -96,6 +121,12 @@ ZoomAction DecideZoom(QPoint press, QPoint release, int threshold)
     if (std::abs(across) <= threshold || std::abs(down) <= threshold)
         return ZoomAction::None;
     return across > 0 ? ZoomAction::ZoomIn : ZoomAction::Undo;
+}
+
+QRectF ZoomRectangle(const QRectF& plot, QPoint press, QPoint release)
+{
+    const QRectF dragged = QRectF(QPointF(press), QPointF(release)).normalized().intersected(plot);
+    return dragged.width() > 0 && dragged.height() > 0 ? dragged : QRectF();
 }
 
 double ChartMapping::XToPixel(double x) const

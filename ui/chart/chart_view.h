@@ -72,9 +72,26 @@ struct ScrollIndicator {
 };
 ScrollIndicator ScrollIndicatorFor(const QRectF& track, const BarWindow& shown, std::size_t count);
 
+// Where `x` (pixels) falls on the indicator: on the thumb, on the track
+// before or after it, or outside it. The indicator is a few pixels high, so
+// it is hit from a band `grip` pixels above and below it as well.
+enum class ScrollPart { None, Thumb, PageBack, PageForward };
+ScrollPart ScrollPartAt(const ScrollIndicator& scroll, QPointF point, double grip);
+
+// The first bar shown when the thumb is dragged so that its left edge stands
+// at `thumbLeft` (pixels): the thumb's travel along the track is the
+// window's travel along the bars, from the oldest to the newest.
+std::size_t FirstBarForThumb(const ScrollIndicator& scroll, double thumbLeft, std::size_t shown,
+                             std::size_t count);
+
 enum class ZoomAction { None, ZoomIn, Undo };
 // What releasing a left-button drag does.
 ZoomAction DecideZoom(QPoint press, QPoint release, int threshold);
+
+// The part of `plot` that a drag from `press` to `release` encloses: a zoom
+// never leaves the plot, so it never shows values the bars do not reach
+// (below 0 when no bar is negative). Empty when the drag misses the plot.
+QRectF ZoomRectangle(const QRectF& plot, QPoint press, QPoint release);
 
 // Value to pixel and back on the front face of the frame.
 struct ChartMapping {

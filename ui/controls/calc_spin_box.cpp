@@ -4,6 +4,7 @@
 #include "ui/controls/spin_text_validator.h"
 #include "ui/theme/focus_glow.h"
 #include "ui/theme/hover_fade.h"
+#include "ui/theme/popup_look.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_font.h"
 #include "ui/theme/theme_paint.h"
@@ -89,6 +90,7 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
     m_editor->setValidator(new SpinTextValidator(m_editor, [this] { ShowRefusedCue(); }));
     m_editor->setText(SpinTextFor(m_value));
     m_editor->installEventFilter(this);
+    UseThemedEditMenu(*m_editor);
 
     // Any change of the text, ours included, leaves it to be committed.
     connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textPending = true; });

@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -30,6 +31,19 @@ QMenu* NewContextMenu(QWidget* parent)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setStyleSheet(PopupStyleSheet());
     return menu;
+}
+
+void UseThemedEditMenu(QLineEdit& editor)
+{
+    // QLineEdit builds its menu afresh for each request and offers no hook
+    // to dress it; asked for the menu itself, the editor hands it over.
+    editor.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&editor, &QWidget::customContextMenuRequested, &editor, [&editor](QPoint at) {
+        QMenu* menu = editor.createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setStyleSheet(PopupStyleSheet());
+        menu->popup(editor.mapToGlobal(at));
+    });
 }
 
 void UseThemedToolTips(QWidget& widget)

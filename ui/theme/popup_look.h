@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -14,6 +15,10 @@ QString PopupStyleSheet();
 // An empty context menu in the window's colours that deletes itself once
 // closed; the caller adds its actions and pops it up.
 QMenu* NewContextMenu(QWidget* parent);
+
+// The standard Undo/Cut/Copy/Paste menu of `editor`, from the right button
+// and the Menu key, in the window's colours.
+void UseThemedEditMenu(QLineEdit& editor);
 
 // Tooltips that `widget` shows take the window's colours.
 void UseThemedToolTips(QWidget& widget);

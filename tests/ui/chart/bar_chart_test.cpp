@@ -173,15 +173,86 @@ TEST_F(BarChartTest, PaintsTheBackgroundTheBarsAndAnInvertingZoomOutline)
     EXPECT_EQ(picture.pixel(front), 0xFF48CCFDu);
     EXPECT_EQ(picture.pixel(layout.Boxes[1].Front.center().toPoint()), 0xFF86CD4Du);
 
-    // While dragging, the outline is the background xor white; released, gone.
-    QTest::mousePress(&chart, Qt::LeftButton, {}, {2, 4});
-    QTest::mouseMove(&chart, {400, 300});
+    // While dragging, the outline inverts what it crosses, and stops at the
+    // plot's edges even when the pointer leaves the plot; released, gone.
+    const QRect plot = layout.Frame->Mapping.Plot.toRect();
+    const QPoint from = plot.topLeft() + QPoint(60, 10);
+    const QPoint to(from.x() + 300, plot.bottom() + 60); // down into the bar labels and the legend
+    QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&chart, to);
     const QImage dragging = chart.grab().toImage();
-    EXPECT_EQ(dragging.pixel(100, 4), 0xFFEAEBEBu);
-    EXPECT_EQ(dragging.pixel(2, 200), 0xFFEAEBEBu);
-    EXPECT_EQ(dragging.pixel(100, 5), 0xFF151414u); // no fill
-    QTest::mouseRelease(&chart, Qt::LeftButton, {}, {400, 300});
-    EXPECT_EQ(chart.grab().toImage().pixel(100, 4), 0xFF151414u);
+    const auto inverted = [&](QPoint at) { return dragging.pixel(at) == (picture.pixel(at) ^ 0x00FFFFFFu); };
+    EXPECT_TRUE(inverted({from.x() + 150, from.y()}));
+    EXPECT_TRUE(inverted({from.x(), from.y() + 100}));
+    EXPECT_TRUE(inverted({from.x() + 150, plot.bottom()}));
+    EXPECT_EQ(dragging.pixel(from.x() + 150, from.y() + 1), picture.pixel(from.x() + 150, from.y() + 1)); // no fill
+    for (int y = plot.bottom() + 1; y <= to.y(); ++y)
+        EXPECT_EQ(dragging.pixel(from.x(), y), picture.pixel(from.x(), y)) << y;
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+    EXPECT_EQ(chart.grab().toImage().pixel(from.x() + 150, from.y()), picture.pixel(from.x() + 150, from.y()));
+}
+
+TEST_F(BarChartTest, ZoomStaysInsideThePlotAndAboveZero)
+{
+    // Dragged from inside the plot down into the footer: the value axis
+    // still starts at 0, the bars stand on the floor.
+    for (int i = 0; i < 80; ++i)
+        AddChartBar(chart, 5.0 + (i * 37) % 90, QStringLiteral("F%1").arg(i));
+    const QRect plot = chart.CurrentLayout().Frame->Mapping.Plot.toRect();
+    Drag(plot.center(), {plot.center().x() + 200, chart.height() - 2});
+    ASSERT_TRUE(chart.IsZoomed());
+    EXPECT_EQ(chart.View().Y.Min, 0.0);
+    EXPECT_GT(chart.View().Y.Max, 0.0);
+    const ChartLayout zoomed = chart.CurrentLayout();
+    for (const AxisTick& tick : zoomed.Frame->Ticks)
+        EXPECT_GE(tick.Value, 0.0);
+
+    // A drag that misses the plot altogether zooms nowhere.
+    const ChartView before = chart.View();
+    Drag({plot.right() + 20, 4}, {chart.width() - 1, 60});
+    EXPECT_TRUE(SameView(chart.View(), before));
+}
+
+TEST_F(BarChartTest, TheScrollIndicatorIsAScrollBarThatNeverZooms)
+{
+    AddBars(200);
+    const ChartLayout newest = chart.CurrentLayout();
+    ASSERT_TRUE(newest.Scroll);
+    const std::size_t fit = newest.Shown.Size();
+    const ScrollIndicator scroll = *newest.Scroll;
+    const int y = qRound(scroll.Track.center().y());
+
+    // The thumb dragged to the track's left end shows the oldest bars, back
+    // to the middle shows the middle, and no zoom starts on the way.
+    const QPoint grip(qRound(scroll.Thumb.center().x()), y);
+    QTest::mousePress(&chart, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&chart, grip - QPoint(qRound(scroll.Track.width()), 0));
+    EXPECT_EQ(chart.CurrentLayout().Shown.First, 0u);
+    QTest::mouseMove(&chart, {qRound(scroll.Track.center().x()), y + 40}); // the pointer may stray off the bar
+    EXPECT_NEAR(static_cast<double>(chart.CurrentLayout().Shown.First), (200.0 - static_cast<double>(fit)) / 2, 1.0);
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, {qRound(scroll.Track.center().x()), y + 40});
+    EXPECT_FALSE(chart.IsZoomed());
+
+    // A click on the track pages by a window of bars towards it.
+    const std::size_t middle = chart.CurrentLayout().Shown.First;
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, {qRound(scroll.Track.left()) + 2, y});
+    EXPECT_EQ(chart.CurrentLayout().Shown.First, middle - fit);
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, {qRound(scroll.Track.right()) - 2, y});
+    EXPECT_EQ(chart.CurrentLayout().Shown.First, middle);
+    EXPECT_FALSE(chart.IsZoomed());
+}
+
+TEST_F(BarChartTest, AnEmptyChartOffersNothingToCopy)
+{
+    for (const bool empty : {true, false}) {
+        if (!empty)
+            AddBars(1);
+        QMenu* menu = OpenContextMenu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            EXPECT_EQ(action->isEnabled(), !empty) << action->text().toStdString();
+        menu->close();
+    }
 }
 
 TEST_F(BarChartTest, TellsScreenReadersWhatItShows)

@@ -103,6 +103,27 @@ TEST(ScrollIndicator, ThumbStandsWhereTheWindowStandsAmongAllBars)
     }
 }
 
+TEST(ScrollIndicator, ThumbAndTrackAnswerThePointerLikeAScrollBar)
+{
+    // 60 bars, 20 in view from bar 10: the thumb spans 200 of the 600
+    // pixels and stands at 10 of the 40 bars' travel.
+    const ScrollIndicator scroll = ScrollIndicatorFor(QRectF(100, 300, 600, 4), {10, 30}, 60);
+    ASSERT_EQ(scroll.Thumb, QRectF(200, 300, 200, 4));
+    const std::vector<std::pair<QPointF, ScrollPart>> parts{
+        {{150, 302}, ScrollPart::PageBack}, {{200, 302}, ScrollPart::Thumb}, {{399, 297}, ScrollPart::Thumb},
+        {{400, 307}, ScrollPart::PageForward}, {{300, 295}, ScrollPart::None}, {{300, 309}, ScrollPart::None},
+        {{99, 302}, ScrollPart::None}, {{701, 302}, ScrollPart::None}};
+    for (const auto& [point, part] : parts)
+        EXPECT_EQ(ScrollPartAt(scroll, point, 4), part) << point.x() << "," << point.y();
+
+    const std::vector<std::pair<double, std::size_t>> thumbs{
+        {200, 10}, {100, 0}, {-500, 0}, {500, 40}, {9000, 40}, {254, 15}, {400, 30}};
+    for (const auto& [left, first] : thumbs)
+        EXPECT_EQ(FirstBarForThumb(scroll, left, 20, 60), first) << left;
+    // Where all bars fit there is nowhere to go.
+    EXPECT_EQ(FirstBarForThumb(scroll, 400, 60, 60), 0u);
+}
+
 TEST(ChartLayout, ManyBarsKeepTheirWidthAndShowTheNewestOnTheValueAxisOfAll)
 {
     for (const std::size_t count : {1u, 13u, 60u, 200u, 100000u}) {

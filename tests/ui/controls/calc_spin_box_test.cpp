@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -419,3 +421,24 @@ TEST_F(CalcSpinBoxTest, ButtonsAreSquaresAtTheEnds)
 }
 
 } // namespace
+
+TEST_F(CalcSpinBoxTest, ItsEditMenuWearsTheWindowsColours)
+{
+    // The Menu key, as the right button, opens Qt's Undo/Cut/Copy/Paste
+    // menu for the text, dressed like every other menu of the window.
+    QTest::mouseClick(spin->Editor(), Qt::LeftButton);
+    const QPoint at = spin->Editor()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, spin->Editor()->mapToGlobal(at));
+    QApplication::sendEvent(spin->Editor(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_TRUE(texts.join(' ').contains(QStringLiteral("Paste"))) << texts.join(' ').toStdString();
+    const QImage look = menu->grab().toImage();
+    EXPECT_EQ(QColor(look.pixel(look.width() / 2, 0)), Theme::PopupOutline);
+    EXPECT_EQ(QColor(look.pixel(look.width() / 2, qRound(2 * look.devicePixelRatio()))), Theme::PopupFill);
+    menu->close();
+    EXPECT_TRUE(spin->Editor()->hasFocus());
+}
