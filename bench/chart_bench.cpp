@@ -91,6 +91,19 @@ void AddBars(benchmark::State& state)
 }
 BENCHMARK(AddBars)->Unit(benchmark::kMillisecond);
 
+// Clear Graph on a chart of `count` bars, giving their memory back to the system.
+void ClearBars(benchmark::State& state)
+{
+    BarChart chart(Chart1Settings(), NumberSeparators{});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Fill(chart, static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        ClearChartBars(chart);
+    }
+}
+BENCHMARK(ClearBars)->Arg(13)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Bytes per bar, labels' text excluded (labels are shared strings).
 void MemoryPerBar(benchmark::State& state)
 {
