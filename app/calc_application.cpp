@@ -2,6 +2,7 @@
 
 #include "core/program_identity.h"
 #include "ui/accessibility/accessibility.h"
+#include "ui/theme/qt_internals.h"
 
 #include <QMessageBox>
 
@@ -21,6 +22,13 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
     InstallAccessibility();
+}
+
+CalcApplication::~CalcApplication()
+{
+    // The windows are gone by now; QApplication's destructor closes the
+    // display connection next.
+    QtInternals::LetWaylandSettle();
 }
 
 void CalcApplication::SetErrorReporter(ErrorReporter reporter)

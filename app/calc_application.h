@@ -14,6 +14,8 @@ public:
     using ErrorReporter = std::function<void(const QString& message)>;
 
     CalcApplication(int& argc, char** argv);
+    // Ends the connection to the display in an order that cannot hang.
+    ~CalcApplication() override;
     // The default reporter shows an error message box.
     void SetErrorReporter(ErrorReporter reporter);
     bool notify(QObject* receiver, QEvent* event) override;

@@ -1,6 +1,7 @@
 // Entry point of the calculator window. It reads no command line: Qt gets
 // only the program name, so no argument can change what the window does.
 #include "app/calc_application.h"
+#include "app/session_bus.h"
 #include "app/start_up_phase.h"
 #include "ui/window/Main.h"
 
@@ -10,6 +11,7 @@ int main(int, char* argv[])
 {
     return RunGuarded([argv] {
         StartUpPhase startUp;
+        LeaveAbsentSessionBusAbsent();
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         CalcApplication app(qtArgc, qtArgv);

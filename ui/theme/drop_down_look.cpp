@@ -110,7 +110,8 @@ void ApplyDropDownLook(QComboBox* combo)
     // style, not the box's, and offers no hook to fade the popup.
     QWidget* popup = QtInternals::ComboPopup(*combo);
     popup->setStyle(ThemeStyle::Instance());
-    new PopupFades(popup, combo);
+    if (QtInternals::FadesWindows())
+        new PopupFades(popup, combo);
 
     // The style frames the list as wide as its edge and outline, which keeps
     // the rows and the scroll bar inside them. The popup may have been built

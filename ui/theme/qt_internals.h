@@ -49,10 +49,36 @@ bool OwnsActivePopup(const QWidget& owner);
 QStyle::SubControl ScrollBarPartAt(const QScrollBar& bar, QPoint position);
 
 // Whether a window's opacity shows on the platform Qt runs on. Relies on
-// the names of Qt's platform plugins: "offscreen" and "minimal" keep no
-// opacity and warn each time one is set. Qt 6.4 offers no public way to
-// ask a platform whether it supports window opacity
-// (QPlatformIntegration's capabilities are private and name none for it).
+// the names of Qt's platform plugins: "offscreen", "minimal" and Wayland's
+// ("wayland", "wayland-egl", ...) show no opacity and warn each time one is
+// set. Qt 6.4 offers no public way to ask a platform whether it supports
+// window opacity (QPlatformIntegration's capabilities are private and name
+// none for it).
 bool ShowsWindowOpacity();
+
+// Whether windows may fade in and out: where opacity shows, and on the test
+// platforms ("offscreen", "minimal"), where a fade runs its steps in time and
+// sets only its end, so that tests follow it. Not under Wayland: Qt 6.4's
+// plugin warns at every step and ignores Qt::WindowTransparentForInput, so a
+// fading picture of a closed list would take the clicks meant for what lies
+// beneath it.
+bool FadesWindows();
+
+// Whether the window's title bar shows what was set before a frame of the
+// content only: Qt 6.4's Wayland plugin draws the title bar itself where
+// the compositor leaves that to the program (GNOME, weston), and redraws it
+// only with the next frame of the window's content, so an icon set after the
+// first frame is missing until something else repaints.
+bool TitleBarWaitsForContent();
+
+// Lets the Wayland connection come to rest before the application object
+// tears it down; elsewhere, nothing. Relies on Qt 6.4's QWaylandDisplay:
+// its event thread takes over each read that the main thread prepared
+// (wl_display_prepare_read) and polls for it. Stopped by the destructor
+// before it has woken for the last one, it leaves without cancelling that
+// read, and its sibling thread for frame events then waits in
+// wl_display_read_events() for a reader that never comes: the main thread
+// waits for that sibling forever, and the closed program never ends.
+void LetWaylandSettle();
 
 } // namespace QtInternals

@@ -3,6 +3,7 @@
 #include "core/calculations.h"
 #include "core/helper_unit.h"
 #include "core/program_identity.h"
+#include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
 
@@ -43,6 +44,9 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QString::fromUtf8(ProgramTitle));
+    // Elsewhere the icon waits until the first frame is out.
+    if (QtInternals::TitleBarWaitsForContent())
+        setWindowIcon(BrandWindowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Theme::WindowBackground);
@@ -80,7 +84,8 @@ bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
 void TMainCalculator::FinishStartUp()
 {
     BuildSecondPage();
-    setWindowIcon(BrandWindowIcon());
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(BrandWindowIcon());
 }
 
 // A change of either list of the Storage/Time page puts the format's rate

@@ -165,6 +165,8 @@ TEST(QtInternals, OpacityRuleKnowsThisPlatformByNameAndThePlatformRefusesOpacity
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"))
         << "expected these tests to run on the platform plugin named \"offscreen\"";
     EXPECT_FALSE(QtInternals::ShowsWindowOpacity()) << "expected no window opacity on the offscreen platform";
+    // Fades still run their steps here, for the tests that follow them.
+    EXPECT_TRUE(QtInternals::FadesWindows());
 
     // The rule's reason: the platform keeps no opacity and warns when asked.
     QWidget window(nullptr, Qt::ToolTip);

@@ -1,0 +1,104 @@
+"""What the Wayland tests share: start the program in the session that
+wayland_session.sh made, find its window through sway, and send keys
+(wtype, a virtual keyboard) and clicks (sway's own seat cursor) through the
+compositor, as a user's keyboard and mouse reach the window."""
+import json
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+
+def need(*tools):
+    for tool in tools:
+        if subprocess.call(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL) != 0:
+            print("SKIP: " + tool + " is not installed")
+            sys.exit(SKIP)
+
+
+def swaymsg(*args):
+    return subprocess.run(["swaymsg", *args], check=True, stdout=subprocess.PIPE, text=True).stdout
+
+
+def window_rect(pid):
+    """The (x, y, width, height) of the process's window on the output, or None."""
+    tree = json.loads(swaymsg("-r", "-t", "get_tree"))
+    stack = [tree]
+    while stack:
+        node = stack.pop()
+        if node.get("pid") == pid and node.get("visible"):
+            r = node["rect"]
+            return r["x"], r["y"], r["width"], r["height"]
+        stack.extend(node.get("nodes", []) + node.get("floating_nodes", []))
+    return None
+
+
+def settle(seconds=0.2):
+    time.sleep(seconds)
+
+
+class App:
+    """The program under test in a window of the compositor, focused, with a
+    keyboard attached: a seat without one gives the window no key focus."""
+
+    def __init__(self, program, timeout=20):
+        self._keyboard = subprocess.Popen(["wtype", "-s", "3600000"])
+        settle()
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program], stderr=self.errors)
+        deadline = time.monotonic() + timeout
+        while window_rect(self.process.pid) is None:
+            assert time.monotonic() < deadline, "no window after %d s" % timeout
+            time.sleep(0.05)
+        settle(0.5)
+
+    def rect(self):
+        return window_rect(self.process.pid)
+
+    def key(self, *keys, pause=0.2):
+        """Presses and releases each key in turn (xkb names: Tab, F4, Down, Return)."""
+        for key in keys:
+            subprocess.run(["wtype", "-k", key], check=True)
+            settle(pause)
+
+    def chord(self, modifier, key):
+        """Presses `key` while holding `modifier` (ctrl, shift, alt)."""
+        subprocess.run(["wtype", "-M", modifier, "-k", key, "-m", modifier], check=True)
+        settle()
+
+    def click(self, x, y, button="button1"):
+        """Clicks at (x, y) in window coordinates."""
+        left, top, _, _ = self.rect()
+        swaymsg("seat", "-", "cursor", "set", str(left + x), str(top + y))
+        swaymsg("seat", "-", "cursor", "press", button)
+        swaymsg("seat", "-", "cursor", "release", button)
+
+    def stderr(self):
+        self.errors.seek(0)
+        return self.errors.read().decode("utf-8", "replace")
+
+    def close(self):
+        """Closes the window as its close button does; returns the exit status."""
+        if self.process.poll() is None:
+            swaymsg("[pid=%d] kill" % self.process.pid)
+        try:
+            return self.process.wait(10)
+        finally:
+            self._keyboard.kill()
+            self._keyboard.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.close()
+        if self.process.poll() is None:
+            self.process.kill()
+
+
+def read_clipboard(mime="text/plain"):
+    return subprocess.run(["wl-paste", "--no-newline", "--type", mime], check=True,
+                          stdout=subprocess.PIPE, timeout=10).stdout
