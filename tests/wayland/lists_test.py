@@ -5,12 +5,15 @@ over it; and a session with lists, a menu and a calculation prints nothing
 on standard error."""
 import subprocess
 import sys
+import time
 
 from wayland_desktop import App, need, settle
 
 need("wtype", "grim")
 
-# Under the open list of formats: the audio list and the bit rate's box.
+# The format list's text, and under its open list the audio list and the
+# bit rate's box.
+CHOSEN = (154, 155, 200, 26)
 BENEATH = (160, 200, 100, 60)
 
 
@@ -24,12 +27,18 @@ def grab(app, area):
 with App(sys.argv[1]) as app:
     app.key("Tab")  # to the format list
     for choice in range(3):
+        before = grab(app, CHOSEN)
         app.key("F4")
         app.key("Down", pause=0.1)
-        app.key("Return", pause=0.04)
+        app.key("Return", pause=0)
+        # The first frame that shows the choice shows what lies beneath the
+        # list, however long the program took to get there.
+        deadline = time.monotonic() + 5
+        while grab(app, CHOSEN) == before:
+            assert time.monotonic() < deadline, "choice %d was not taken" % (choice + 1)
         soon = grab(app, BENEATH)
         settle(0.3)
-        assert soon == grab(app, BENEATH), "40 ms after choice %d the list still covered the window" % (choice + 1)
+        assert soon == grab(app, BENEATH), "after choice %d the list still covered the window" % (choice + 1)
     # The rest of a short session: the audio list, the number box's own
     # menu from the Menu key, a calculation.
     app.key("Tab", "F4", "Escape", "Tab", "Menu", "Escape", "Tab", "Tab", "Return")

@@ -48,11 +48,16 @@ class App:
         settle()
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program], stderr=self.errors)
-        deadline = time.monotonic() + timeout
-        while window_rect(self.process.pid) is None:
-            assert time.monotonic() < deadline, "no window after %d s" % timeout
-            time.sleep(0.05)
-        settle(0.5)
+        try:
+            deadline = time.monotonic() + timeout
+            while window_rect(self.process.pid) is None:
+                assert self.process.poll() is None, "the program ended:\n" + self.stderr()
+                assert time.monotonic() < deadline, "no window after %d s" % timeout
+                time.sleep(0.05)
+            settle(0.5)
+        except BaseException:
+            self._end()
+            raise
 
     def rect(self):
         return window_rect(self.process.pid)
@@ -86,17 +91,25 @@ class App:
         try:
             return self.process.wait(10)
         finally:
-            self._keyboard.kill()
-            self._keyboard.wait()
+            self._end()
+
+    def _end(self):
+        """Ends whatever of the program and the keyboard still runs."""
+        for process in (self.process, self._keyboard):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exc):
         if self.process.poll() is None:
-            self.close()
-        if self.process.poll() is None:
-            self.process.kill()
+            try:
+                self.close()
+            except subprocess.TimeoutExpired:
+                pass
+        self._end()
 
 
 def read_clipboard(mime="text/plain"):

@@ -42,6 +42,15 @@ as_compositor=()
 if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$work/sway"
     as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # sway keeps its buffers and keyboard maps in POSIX shared memory, which
+    # that user must be able to create: a chroot whose /dev is a plain bind
+    # mount of the host's has no /dev/shm of its own. Then the compositor
+    # gets one, in a mount namespace that it alone sees.
+    if ! "${as_compositor[@]}" test -w /dev/shm; then
+        as_compositor=(unshare --mount --propagation unchanged
+                       sh -c 'mount --make-rprivate /dev && mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"'
+                       sh "${as_compositor[@]}")
+    fi
 fi
 chmod 700 "$work/sway"
 chmod 644 "$work/sway/config"
