@@ -43,7 +43,10 @@ with App(sys.argv[1]) as app:
     # menu from the Menu key, a calculation.
     app.key("Tab", "F4", "Escape", "Tab", "Menu", "Escape", "Tab", "Tab", "Return")
     status = app.close()
-    stderr = app.stderr()
+    # sway 1.10 first announces the test's virtual keyboard (wtype) with no
+    # keymap, which Qt 6.8 reports; a real keyboard comes with its keymap.
+    stderr = "".join(line for line in app.stderr().splitlines(keepends=True)
+                     if "unknown keymap format: 0" not in line)
 assert status == 0, status
 assert stderr == "", "standard error:\n" + stderr
 print("OK")
