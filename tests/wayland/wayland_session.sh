@@ -71,6 +71,10 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export XDG_SESSION_TYPE=wayland
 export QT_QPA_PLATFORM=wayland
 unset DISPLAY
+# Qt's Wayland plugin (6.4 and 6.8 alike) leaves objects of its connection
+# at exit, which LeakSanitizer reports of any Qt program, a bare window too;
+# the program's own memory is checked under LeakSanitizer by the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 set +e
 "$@"
