@@ -1,27 +1,14 @@
 """Closing the window through the compositor, as a user's click on the
 title bar's close button does, ends the program every time, with status 0
 and nothing on standard error, under a real Wayland compositor."""
-import json
 import subprocess
 import sys
 import tempfile
 import time
 
+from wayland_desktop import swaymsg, window_rect
+
 CLOSES = int(sys.argv[2]) if len(sys.argv) > 2 else 50
-
-
-def window_of(pid):
-    """Whether sway shows a window of the process."""
-    tree = json.loads(subprocess.run(["swaymsg", "-r", "-t", "get_tree"], check=True,
-                                     stdout=subprocess.PIPE, text=True).stdout)
-    stack = [tree]
-    while stack:
-        node = stack.pop()
-        if node.get("pid") == pid and node.get("visible"):
-            return True
-        stack.extend(node.get("nodes", []) + node.get("floating_nodes", []))
-    return False
-
 
 hangs = 0
 failures = []
@@ -29,11 +16,11 @@ with tempfile.TemporaryFile() as errors:
     for n in range(CLOSES):
         program = subprocess.Popen([sys.argv[1]], stderr=errors)
         deadline = time.monotonic() + 20
-        while not window_of(program.pid):
+        while window_rect(program.pid) is None:
             assert time.monotonic() < deadline, "no window after 20 s"
             time.sleep(0.05)
         time.sleep(0.3)  # shown and idle, as a user finds it
-        subprocess.run(["swaymsg", "[pid=%d] kill" % program.pid], check=True, stdout=subprocess.DEVNULL)
+        swaymsg("[pid=%d] kill" % program.pid)
         try:
             status = program.wait(10)
         except subprocess.TimeoutExpired:

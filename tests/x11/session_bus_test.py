@@ -20,7 +20,7 @@ with tempfile.TemporaryDirectory() as work:
     trace = os.path.join(work, "trace")
     errors = os.path.join(work, "errors")
     with open(errors, "wb") as err:
-        program = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=execve,clone3,vfork", "-o", trace,
+        program = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=execve", "-o", trace,
                                     sys.argv[1]], env=environment, stderr=err)
         # The window shows, and the program settles as a user finds it.
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "Storage Calculator").split()[0]
