@@ -1,13 +1,13 @@
 """Lists under a real Wayland compositor, whose Qt plugin fades no window:
 a list closes at once, so what lies beneath it shows (and takes the next
 click) in the first frame after a choice, with no picture of the list left
-over it; and a session with lists, a menu and a calculation prints nothing
-on standard error."""
-import subprocess
+over it; and a session with lists, menus, calculations, a tooltip, panning
+and zooming prints nothing on standard error."""
 import sys
 import time
 
-from wayland_desktop import App, need, settle
+from virtual_pointer import VirtualPointer
+from wayland_desktop import App, OUTPUT_SIZE, grab, need, settle
 
 need("wtype", "grim")
 
@@ -15,13 +15,18 @@ need("wtype", "grim")
 # bit rate's box.
 CHOSEN = (154, 155, 200, 26)
 BENEATH = (160, 200, 100, 60)
+# Calculate, the chart and a spot on a bar once the chart is full.
+CALCULATE = (90, 308)
+CHART = (2, 381, 757, 429)
+ON_A_BAR = (400, 600)
 
 
-def grab(app, area):
-    left, top, _, _ = app.rect()
-    x, y, width, height = area
-    return subprocess.run(["grim", "-t", "ppm", "-g", "%d,%d %dx%d" % (left + x, top + y, width, height), "-"],
-                          check=True, stdout=subprocess.PIPE).stdout
+def changes(app, area, action, wait):
+    """Whether `area` looks different `wait` seconds after `action`."""
+    before = grab(app, area)
+    action()
+    settle(wait)
+    return grab(app, area) != before
 
 
 with App(sys.argv[1]) as app:
@@ -42,6 +47,26 @@ with App(sys.argv[1]) as app:
     # The rest of a short session: the audio list, the number box's own
     # menu from the Menu key, a calculation.
     app.key("Tab", "F4", "Escape", "Tab", "Menu", "Escape", "Tab", "Tab", "Return")
+    # And with the mouse: more bars than fit, a bar's tooltip, a pan with
+    # the wheel, a zoom dragged and dragged back, the chart's menu.
+    with VirtualPointer(OUTPUT_SIZE) as mouse:
+        left, top, _, _ = app.rect()
+        for _ in range(40):
+            mouse.click(left + CALCULATE[0], top + CALCULATE[1])
+        bar = (left + ON_A_BAR[0], top + ON_A_BAR[1])
+        mouse.move(*bar)
+        settle(0.1)
+        assert changes(app, (ON_A_BAR[0], ON_A_BAR[1] + 26, 30, 10), lambda: None, 1.5), "no tooltip"
+        assert changes(app, CHART, lambda: mouse.wheel(-3), 0.3), "the wheel did not pan"
+        mouse.press()
+        mouse.move(bar[0] + 150, bar[1] + 60)
+        assert changes(app, CHART, mouse.release, 0.3), "the drag did not zoom"
+        mouse.press()
+        mouse.move(bar[0] - 150, bar[1] - 60)
+        assert changes(app, CHART, mouse.release, 0.3), "the drag back did not undo the zoom"
+        mouse.click(*bar, button="right")
+        settle(0.3)
+        app.key("Escape")
     status = app.close()
     # sway 1.10 first announces the test's virtual keyboard (wtype) with no
     # keymap, which Qt 6.8 reports; a real keyboard comes with its keymap.

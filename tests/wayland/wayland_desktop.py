@@ -1,7 +1,7 @@
 """What the Wayland tests share: start the program in the session that
 wayland_session.sh made, find its window through sway, and send keys
-(wtype, a virtual keyboard) and clicks (sway's own seat cursor) through the
-compositor, as a user's keyboard and mouse reach the window."""
+(wtype, a virtual keyboard) through the compositor, as a user's keyboard
+reaches the window; virtual_pointer.py is the mouse."""
 import json
 import subprocess
 import sys
@@ -9,6 +9,8 @@ import tempfile
 import time
 
 SKIP = 77
+# The headless output that wayland_session.sh sets up.
+OUTPUT_SIZE = (1280, 1024)
 
 
 def need(*tools):
@@ -73,13 +75,6 @@ class App:
         subprocess.run(["wtype", "-M", modifier, "-k", key, "-m", modifier], check=True)
         settle()
 
-    def click(self, x, y, button="button1"):
-        """Clicks at (x, y) in window coordinates."""
-        left, top, _, _ = self.rect()
-        swaymsg("seat", "-", "cursor", "set", str(left + x), str(top + y))
-        swaymsg("seat", "-", "cursor", "press", button)
-        swaymsg("seat", "-", "cursor", "release", button)
-
     def stderr(self):
         self.errors.seek(0)
         return self.errors.read().decode("utf-8", "replace")
@@ -110,6 +105,14 @@ class App:
             except subprocess.TimeoutExpired:
                 pass
         self._end()
+
+
+def grab(app, area):
+    """A screenshot (PPM) of `area`, (x, y, width, height) in window coordinates."""
+    left, top, _, _ = app.rect()
+    x, y, width, height = area
+    return subprocess.run(["grim", "-t", "ppm", "-g", "%d,%d %dx%d" % (left + x, top + y, width, height), "-"],
+                          check=True, stdout=subprocess.PIPE).stdout
 
 
 def read_clipboard(mime="text/plain"):
