@@ -1,7 +1,8 @@
 """The whole window from a real keyboard through the X server: Tab walks the
 rows from top to bottom and reaches Calculate before Clear Graph, Space,
 Return and Enter press the focused button, the arrow keys change a list or
-step a number, Return in a number box only commits, Ctrl+Tab and
+step a number or choose a chart's bar, Return in a number box only
+commits, Ctrl+Tab and
 Ctrl+Shift+Tab switch pages, and the link components take no focus."""
 import sys
 
@@ -11,7 +12,7 @@ from desktop import App, has_state, text, role_name
 
 ROWS = [("combo box", "Select Video Format"), ("combo box", "Select Audio Channels"),
         ("spin button", "Set Bit Rate (Mb/Sec)"), ("spin button", "Set Time (Hours)"),
-        ("push button", "Calculate"), ("push button", "Clear Graph")]
+        ("push button", "Calculate"), ("push button", "Clear Graph"), ("chart", "Chart: Gb per 1 Hour")]
 
 
 def focus(app):
@@ -63,7 +64,15 @@ with App(sys.argv[1]) as app:
     for n, key in enumerate(["space", "Return", "KP_Enter"], start=1):
         app.key(key)
         assert app.wait_until(lambda: bars(app).startswith("%d bar" % n)), (key, bars(app))
-    app.key("Tab", "Return")  # Clear Graph
+    # The chart walks its bars with the arrow keys, Home and End; the
+    # chosen bar is its name while it has the focus.
+    app.key("Tab", "Tab")
+    walk = []
+    for key in ("Left", "Left", "Left", "Right", "End", "Home"):
+        app.key(key)
+        walk.append(focus(app)[1].rsplit(", ", 1)[-1])
+    assert walk == ["bar 2 of 3", "bar 1 of 3", "bar 1 of 3", "bar 2 of 3", "bar 3 of 3", "bar 1 of 3"], walk
+    app.key("shift+Tab", "Return")  # Clear Graph
     assert app.wait_until(lambda: "No bars" in bars(app)), bars(app)
 
     # Ctrl+Tab and Ctrl+Shift+Tab switch pages, from wherever the focus is.

@@ -9,7 +9,13 @@ ChartAccessible::ChartAccessible(BarChart* chart)
 
 QString ChartAccessible::text(QAccessible::Text what) const
 {
+    const auto* chart = static_cast<const BarChart*>(widget());
     if (what == QAccessible::Description)
-        return static_cast<const BarChart*>(widget())->Description();
+        return chart->Description();
+    if (what == QAccessible::Name) {
+        const QString chosen = chart->ChosenBarText();
+        if (!chosen.isEmpty())
+            return chosen;
+    }
     return QAccessibleWidget::text(what);
 }

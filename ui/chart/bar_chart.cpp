@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,9 @@ BarChart::BarChart(ChartSettings settings, NumberSeparators separators, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(m_settings.AccessibleName);
+    // Reached with Tab to walk the bars; a click is for zooming and leaves
+    // the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     UseThemedToolTips(*this);
     ViewChanged();
 }
@@ -70,6 +74,7 @@ void BarChart::ClearBars()
         return;
     m_series.Clear();
     GiveBackFreedMemory();
+    m_chosen.reset();
     m_pan = {};
     m_zoom.View.reset();
     ViewChanged();
@@ -125,6 +130,40 @@ QString BarChart::Description() const
     return DescribeChart(m_series, CurrentLayout().Shown, m_separators);
 }
 
+std::optional<std::size_t> BarChart::ChosenBar() const
+{
+    if (!hasFocus() || m_series.Empty())
+        return std::nullopt;
+    if (m_chosen)
+        return m_chosen;
+    // Until a key chooses, the newest bar in view is chosen: the one the
+    // last Calculate added, unless the user panned away from it.
+    const BarWindow shown = CurrentLayout().Shown;
+    return shown.Size() > 0 ? shown.Last - 1 : m_series.Size() - 1;
+}
+
+QString BarChart::ChosenBarText() const
+{
+    const auto bar = ChosenBar();
+    return bar ? DescribeBar(m_series, *bar, m_separators) : QString();
+}
+
+void BarChart::ChooseBar(std::size_t bar)
+{
+    m_chosen = bar;
+    const ChartLayout layout = CurrentLayout();
+    const double steps = StepsToShow(layout.View, bar);
+    if (steps != 0)
+        PanBars(steps, layout);
+    update();
+    // The chosen bar is the chart's name while it has the focus, and a
+    // screen reader speaks the focused object's new name.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
 void BarChart::ViewChanged()
 {
     // The description is written when a screen reader asks for it; adding a
@@ -141,6 +180,8 @@ void BarChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const ChartLayout layout = CurrentLayout();
     PaintChart(painter, layout, m_settings, m_fonts);
+    if (hasFocus())
+        PaintFocusMark(painter, FocusMark(layout, ChosenBar()));
     if (m_dragStart && layout.Frame) {
         const QRectF outline = ZoomRectangle(layout.Frame->Mapping.Plot, *m_dragStart, m_dragEnd);
         // A stroked rectangle covers one pixel more than its size each way.
@@ -265,7 +306,26 @@ void BarChart::contextMenuEvent(QContextMenuEvent* event)
     for (QAction* copy : {menu->addAction(QStringLiteral("Copy Image"), this, &BarChart::CopyImage),
                           menu->addAction(QStringLiteral("Copy Data"), this, &BarChart::CopyData)})
         copy->setEnabled(!m_series.Empty());
-    menu->popup(event->globalPos());
+    // From the keyboard, the menu opens at the chosen bar, or else mid-chart.
+    QPoint at = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        at = FocusMark(CurrentLayout(), ChosenBar()).center().toPoint();
+    menu->popup(mapToGlobal(at));
+}
+
+void BarChart::keyPressEvent(QKeyEvent* event)
+{
+    static constexpr std::pair<int, BarStep> Steps[] = {
+        {Qt::Key_Left, BarStep::Previous}, {Qt::Key_Right, BarStep::Next},
+        {Qt::Key_Home, BarStep::First},    {Qt::Key_End, BarStep::Last}};
+    const auto* step = std::find_if(std::begin(Steps), std::end(Steps),
+                                    [event](const auto& s) { return s.first == event->key(); });
+    const auto chosen = ChosenBar();
+    if (step == std::end(Steps) || !chosen || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    ChooseBar(StepBar(*chosen, m_series.Size(), step->second));
 }
 
 void BarChart::changeEvent(QEvent* event)

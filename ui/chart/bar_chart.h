@@ -42,6 +42,12 @@ public:
 
     // What a screen reader reads: the number of bars and the ones in view.
     QString Description() const;
+    // The bar chosen from the keyboard while the chart has the focus: Left
+    // and Right step through the bars, Home and End go to the ends, and the
+    // chosen bar pans into view. Empty while none is chosen.
+    std::optional<std::size_t> ChosenBar() const;
+    // What a screen reader says of the chosen bar; empty without one.
+    QString ChosenBarText() const;
 
     // The right-click menu's two commands; with no bars there is nothing to copy.
     void CopyImage();
@@ -57,12 +63,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void PanBars(double steps, const ChartLayout& layout);
     void ViewChanged();
+    void ChooseBar(std::size_t bar);
 
     ChartSettings m_settings;
     NumberSeparators m_separators;
@@ -74,6 +82,7 @@ private:
     std::optional<QPoint> m_dragStart; // a zoom rectangle being dragged out
     QPoint m_dragEnd;
     std::optional<double> m_thumbGrab; // the scroll thumb held, this far right of its left edge
+    std::optional<std::size_t> m_chosen; // the bar chosen from the keyboard
 };
 
 // The pages' two operations.

@@ -9,6 +9,14 @@ constexpr double LegendGap = 8;       // bar labels to the legend box
 constexpr double ScrollTrackGap = 2;  // bar labels to the scroll indicator
 constexpr double ScrollTrackHeight = 4;
 
+// A bar as a screen reader names it: its label, or its position where it
+// has none, and its value.
+QString BarText(const ChartBar& bar, const NumberSeparators& separators)
+{
+    const QString name = bar.Label.isEmpty() ? QStringLiteral("Bar ") + ValueText(bar.X, separators) : bar.Label;
+    return name + QStringLiteral(", ") + ValueText(bar.Bar, separators);
+}
+
 } // namespace
 
 ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& fonts,
@@ -79,6 +87,17 @@ std::optional<std::size_t> BarAt(const ChartLayout& layout, QPointF point)
     return std::nullopt;
 }
 
+QRectF FocusMark(const ChartLayout& layout, std::optional<std::size_t> bar)
+{
+    if (bar) {
+        const auto box = std::find_if(layout.Boxes.begin(), layout.Boxes.end(),
+                                      [&](const BarBox& b) { return b.Index == *bar; });
+        if (box != layout.Boxes.end() && !box->Front.isEmpty())
+            return box->Front;
+    }
+    return layout.Bounds.adjusted(2, 2, -2, -2);
+}
+
 QString DescribeChart(const BarSeries& series, const BarWindow& shown, const NumberSeparators& separators,
                       std::size_t listed)
 {
@@ -107,12 +126,15 @@ QString DescribeChart(const BarSeries& series, const BarWindow& shown, const Num
     }
     for (std::size_t i = from; i < last; ++i) {
         text += QLatin1Char(' ');
-        if (bars[i].Label.isEmpty())
-            text += QStringLiteral("Bar ") + ValueText(bars[i].X, separators);
-        else
-            text += bars[i].Label;
-        text += QStringLiteral(", ") + ValueText(bars[i].Bar, separators);
+        text += BarText(bars[i], separators);
         text += QLatin1Char(i + 1 < last ? ';' : '.');
     }
     return text;
+}
+
+QString DescribeBar(const BarSeries& series, std::size_t index, const NumberSeparators& separators)
+{
+    return BarText(series.Bars().at(index), separators) + QStringLiteral(", bar ") +
+           ValueText(static_cast<double>(index + 1), separators) + QStringLiteral(" of ") +
+           ValueText(static_cast<double>(series.Size()), separators);
 }

@@ -44,6 +44,10 @@ ChartLayout LayoutChart(const BarSeries& series, QSize size, const ChartFonts& f
                         const ChartSettings& settings, const PanState& pan, const ZoomState& zoom,
                         const NumberSeparators& separators);
 
+// Where the keyboard focus shows: on the front face of `bar` where it is
+// drawn, else just inside the chart's edges.
+QRectF FocusMark(const ChartLayout& layout, std::optional<std::size_t> bar);
+
 // The bar under a point of the plot, if any.
 std::optional<std::size_t> BarAt(const ChartLayout& layout, QPointF point);
 
@@ -51,3 +55,7 @@ std::optional<std::size_t> BarAt(const ChartLayout& layout, QPointF point);
 // view by label and value, at most `listed` of them (the last ones).
 QString DescribeChart(const BarSeries& series, const BarWindow& shown, const NumberSeparators& separators,
                       std::size_t listed = 12);
+
+// What a screen reader says of the bar chosen from the keyboard: its label
+// and value, and where it stands ("DVCPRO HD, 46.32, bar 3 of 13").
+QString DescribeBar(const BarSeries& series, std::size_t index, const NumberSeparators& separators);

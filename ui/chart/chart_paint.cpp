@@ -171,6 +171,20 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSetting
     painter.restore();
 }
 
+// Two rings, so the mark shows on bars of every colour: the theme's focus
+// colour outside, white inside.
+void PaintFocusMark(QPainter& painter, const QRectF& mark)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Theme::FocusGlow, 2));
+    painter.drawRect(mark.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(mark.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
 // The outline inverts what lies under it, so it shows on the dark background
 // and the white walls alike. A white pen in "not xor" mode would leave every
 // pixel as it was; xor with white is the inversion. Only the raster engine

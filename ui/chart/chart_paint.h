@@ -7,12 +7,16 @@
 #include "ui/chart/chart_text.h"
 
 #include <QRect>
+#include <QRectF>
 
 class QPainter;
 
 // Draws a laid-out chart; the zoom outline is not part of it.
 void PaintChart(QPainter& painter, const ChartLayout& layout, const ChartSettings& settings,
                 const ChartFonts& fonts);
+
+// The keyboard focus around `mark` (see FocusMark), drawn over a painted chart.
+void PaintFocusMark(QPainter& painter, const QRectF& mark);
 
 // The rectangle being dragged out to zoom, drawn over a painted chart.
 void PaintZoomOutline(QPainter& painter, const QRect& outline, const ChartSettings& settings);

@@ -66,6 +66,30 @@ BarWindow BarsInView(const ChartView& view, std::size_t count, const ChartSettin
     return {first, std::max(first, last)};
 }
 
+std::size_t StepBar(std::size_t current, std::size_t count, BarStep step)
+{
+    const std::size_t last = count > 0 ? count - 1 : 0;
+    switch (step) {
+    case BarStep::Previous: return current > 0 ? std::min(current, last + 1) - 1 : 0;
+    case BarStep::Next: return std::min(current + 1, last);
+    case BarStep::First: return 0;
+    case BarStep::Last: return last;
+    }
+    return current;
+}
+
+double StepsToShow(const ChartView& view, std::size_t bar)
+{
+    // Bar i fills its slot from i - 0.5 to i + 0.5.
+    const double left = static_cast<double>(bar) - 0.5;
+    const double right = static_cast<double>(bar) + 0.5;
+    if (left < view.X.Min)
+        return std::floor(left - view.X.Min);
+    if (right > view.X.Max)
+        return std::ceil(right - view.X.Max);
+    return 0;
+}
+
 ChartView ShiftView(const ChartView& view, std::size_t count, double steps)
 {
     const double width = view.X.Max - view.X.Min;

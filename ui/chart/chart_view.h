@@ -61,6 +61,15 @@ ChartView AutomaticView(const BarSeries& series, const BarWindow& window);
 // Bars that stand at least partly in the view's positions.
 BarWindow BarsInView(const ChartView& view, std::size_t count, const ChartSettings& settings);
 
+// The keyboard's moves among `count` bars (at least one): the one before or
+// after `current`, or the first or last; each stops at the ends.
+enum class BarStep { Previous, Next, First, Last };
+std::size_t StepBar(std::size_t current, std::size_t count, BarStep step);
+
+// How many bars a view must shift (negative: towards the oldest) for bar
+// `bar` to stand wholly in it; 0 when it does already.
+double StepsToShow(const ChartView& view, std::size_t bar);
+
 // A zoomed view shifted by `steps` bars, kept within the bars.
 ChartView ShiftView(const ChartView& view, std::size_t count, double steps);
 

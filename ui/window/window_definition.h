@@ -212,7 +212,8 @@ inline constexpr WindowNode Nodes[] = {
 };
 static_assert(TableIsWellFormed(Nodes));
 
-// Keyboard focus order: top to bottom, then Calculate before Clear Graph.
-inline constexpr int TabOrder[] = {Formats, AudioChannels, BitRate, Amount, Calculate, ClearGraph};
+// Keyboard focus order: top to bottom, then Calculate before Clear Graph,
+// then the chart.
+inline constexpr int TabOrder[] = {Formats, AudioChannels, BitRate, Amount, Calculate, ClearGraph, Graph};
 
 } // namespace PageTable

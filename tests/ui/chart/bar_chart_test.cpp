@@ -269,6 +269,32 @@ TEST_F(BarChartTest, TellsScreenReadersWhatItShows)
     EXPECT_EQ(reader->text(QAccessible::Description), "No bars.");
 }
 
+TEST_F(BarChartTest, KeysWalkTheBarsAndTheChosenOnePansIntoView)
+{
+    AddBars(200);
+    chart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+    EXPECT_EQ(chart.focusPolicy(), Qt::TabFocus);
+    chart.setFocus(Qt::TabFocusReason);
+    // Entering chooses the newest bar.
+    EXPECT_EQ(chart.ChosenBarText(), "F199, 209, bar 200 of 200");
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_EQ(chart.ChosenBarText(), "F198, 208, bar 199 of 200");
+    QTest::keyClick(&chart, Qt::Key_Home);
+    EXPECT_EQ(chart.ChosenBar(), 0u);
+    EXPECT_EQ(chart.CurrentLayout().Shown.First, 0u); // panned to the oldest
+    QTest::keyClick(&chart, Qt::Key_End);
+    EXPECT_EQ(chart.CurrentLayout().Shown.Last, 200u);
+    // Only while the chart has the focus is a bar chosen.
+    chart.clearFocus();
+    EXPECT_EQ(chart.ChosenBar(), std::nullopt);
+    EXPECT_EQ(chart.ChosenBarText(), "");
+    ClearChartBars(chart);
+    chart.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_EQ(chart.ChosenBar(), std::nullopt);
+}
+
 TEST(BarChartSeparators, GermanSettingsGroupWithPoints)
 {
     BarChart chart(Chart2Settings(), NumberSeparators{",", "."});

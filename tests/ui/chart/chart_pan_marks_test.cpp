@@ -276,6 +276,38 @@ TEST(ChartLayout, PanningShowsOlderBarsAndTheirLegendRows)
     }
 }
 
+TEST(ChartKeyboard, StepsStopAtTheEnds)
+{
+    const std::vector<std::tuple<std::size_t, std::size_t, BarStep, std::size_t>> cases{
+        {5, 13, BarStep::Previous, 4}, {0, 13, BarStep::Previous, 0}, {5, 13, BarStep::Next, 6},
+        {12, 13, BarStep::Next, 12},   {5, 13, BarStep::First, 0},    {5, 13, BarStep::Last, 12},
+        {0, 1, BarStep::Next, 0},      {20, 13, BarStep::Previous, 12}};
+    for (const auto& [current, count, step, chosen] : cases)
+        EXPECT_EQ(StepBar(current, count, step), chosen) << current << " of " << count;
+}
+
+TEST(ChartKeyboard, TheChosenBarPansIntoViewAndCarriesTheMark)
+{
+    const BarSeries series = Varied(200);
+    const ChartLayout newest = Layout(series);
+    const std::size_t first = newest.Shown.First;
+    // Bars in the window need no pan; one outside pans just far enough.
+    EXPECT_EQ(StepsToShow(newest.View, first), 0);
+    EXPECT_EQ(StepsToShow(newest.View, 199), 0);
+    EXPECT_EQ(StepsToShow(newest.View, first - 1), -1);
+    EXPECT_EQ(StepsToShow(newest.View, 0), -static_cast<double>(first));
+    const ChartView zoomed{{10.2, 14.7}, {0, 1}};
+    EXPECT_EQ(StepsToShow(zoomed, 10), -1);
+    EXPECT_EQ(StepsToShow(zoomed, 15), 1);
+    EXPECT_EQ(StepsToShow(zoomed, 12), 0);
+
+    const ChartLayout oldest = Layout(series, PanState{0});
+    EXPECT_EQ(FocusMark(oldest, 3), oldest.Boxes.at(3).Front);
+    // A bar out of view, or none chosen: the mark goes round the chart.
+    EXPECT_EQ(FocusMark(oldest, 199), oldest.Bounds.adjusted(2, 2, -2, -2));
+    EXPECT_EQ(FocusMark(oldest, std::nullopt), oldest.Bounds.adjusted(2, 2, -2, -2));
+}
+
 TEST(ChartTexts, TooltipNamesTheBarOnceWithItsValue)
 {
     const std::vector<std::tuple<QString, double, QString>> cases{

@@ -192,6 +192,10 @@ TEST_F(WindowTest, ResultsAndChartCanBeRead)
     EXPECT_TRUE(chart.contains("1 bar")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("CUSTOM")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("0.45")) << chart.toStdString();
+    // The bar chosen from the keyboard is the focused chart's name.
+    EXPECT_EQ(AccessibleText(Find("Chart1"), QAccessible::Name), "Chart: Gb per 1 Hour");
+    Find("Chart1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(AccessibleText(Find("Chart1"), QAccessible::Name), "CUSTOM, 0.45, bar 1 of 1");
     window->Bt_ClearGraphClick(nullptr);
     EXPECT_FALSE(AccessibleText(Find("Chart1"), QAccessible::Description).contains("CUSTOM"));
 }
