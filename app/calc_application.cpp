@@ -3,6 +3,7 @@
 #include "core/program_identity.h"
 #include "ui/accessibility/accessibility.h"
 #include "ui/theme/qt_internals.h"
+#include "ui/window/menu_key.h"
 
 #include <QMessageBox>
 
@@ -22,6 +23,7 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
     InstallAccessibility();
+    OpenMenusWithShiftF10(*this);
 }
 
 CalcApplication::~CalcApplication()

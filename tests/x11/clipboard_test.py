@@ -1,7 +1,8 @@
 """Results leave the program through the real X clipboard: the chart's
 right-click menu copies its bars as text and its picture as PNG, a result
-capsule's menu copies the result text; xclip reads them as another program
-would, while the program keeps the selection."""
+capsule's menu copies the result text, and so do the keyboard's Ctrl+C, Menu
+key and Shift+F10; xclip reads them as another program would, while the
+program keeps the selection."""
 import struct
 import sys
 
@@ -41,4 +42,17 @@ with App(sys.argv[1]) as app:
     copied = read_clipboard("UTF8_STRING").decode("utf-8")
     assert copied == rate.name, (copied, rate.name)
     settle()
+
+    # From the keyboard: Tab reaches the results after Clear Graph, Ctrl+C
+    # copies the focused one; the Menu key and Shift+F10 open a menu whose
+    # first command Return takes.
+    app.click_on(calculate)
+    app.key("Tab", "Tab")
+    assert app.focused().name == "0.45 Gb/Hour ", app.focused().name
+    app.key("Tab", "ctrl+c")
+    assert read_clipboard("UTF8_STRING") == b"0.45 Gb for 1 Hrs"
+    app.key("shift+Tab", "Menu", "Return")
+    assert read_clipboard("UTF8_STRING") == b"0.45 Gb/Hour "
+    app.key("Tab", "Tab", "shift+F10", "Down", "Return")  # the chart: Copy Data
+    assert read_clipboard("UTF8_STRING").startswith(b"Format\tGb per 1 Hour\n")
 print("OK")

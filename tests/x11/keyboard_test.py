@@ -64,15 +64,21 @@ with App(sys.argv[1]) as app:
     for n, key in enumerate(["space", "Return", "KP_Enter"], start=1):
         app.key(key)
         assert app.wait_until(lambda: bars(app).startswith("%d bar" % n)), (key, bars(app))
-    # The chart walks its bars with the arrow keys, Home and End; the
-    # chosen bar is its name while it has the focus.
-    app.key("Tab", "Tab")
+    # After Clear Graph, Tab reaches the two results, then the chart, which
+    # walks its bars with the arrow keys, Home and End; the chosen bar is its
+    # name while it has the focus.
+    stops = []
+    for _ in range(4):
+        app.key("Tab")
+        stops.append(focus(app))
+    assert [role for role, _ in stops] == ["push button", "label", "label", "chart"], stops
+    assert stops[1][1] == "13.47 Gb/Hour " and stops[2][1] == "134.70 Gb for 10 Hrs", stops
     walk = []
     for key in ("Left", "Left", "Left", "Right", "End", "Home"):
         app.key(key)
         walk.append(focus(app)[1].rsplit(", ", 1)[-1])
     assert walk == ["bar 2 of 3", "bar 1 of 3", "bar 1 of 3", "bar 2 of 3", "bar 3 of 3", "bar 1 of 3"], walk
-    app.key("shift+Tab", "Return")  # Clear Graph
+    app.key("shift+Tab", "shift+Tab", "shift+Tab", "Return")  # Clear Graph
     assert app.wait_until(lambda: "No bars" in bars(app)), bars(app)
 
     # Ctrl+Tab and Ctrl+Shift+Tab switch pages, from wherever the focus is.

@@ -310,7 +310,7 @@ void BarChart::contextMenuEvent(QContextMenuEvent* event)
     QPoint at = event->pos();
     if (event->reason() == QContextMenuEvent::Keyboard)
         at = FocusMark(CurrentLayout(), ChosenBar()).center().toPoint();
-    menu->popup(mapToGlobal(at));
+    PopUpContextMenu(*menu, mapToGlobal(at), event->reason());
 }
 
 void BarChart::keyPressEvent(QKeyEvent* event)

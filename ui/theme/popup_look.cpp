@@ -2,8 +2,12 @@
 
 #include "ui/theme/theme.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,6 +15,28 @@ QString Css(const QColor& colour)
 {
     return colour.name(QColor::HexRgb);
 }
+
+// Takes a widget's context menu requests, keeping their reason (mouse or
+// keyboard), which Qt's customContextMenuRequested signal drops.
+class ContextMenuFilter : public QObject {
+public:
+    ContextMenuFilter(std::function<void(const QContextMenuEvent&)> open, QObject* parent)
+        : QObject(parent)
+        , m_open(std::move(open))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        m_open(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+
+private:
+    std::function<void(const QContextMenuEvent&)> m_open;
+};
 
 } // namespace
 
@@ -33,16 +59,33 @@ QMenu* NewContextMenu(QWidget* parent)
     return menu;
 }
 
+void PopUpContextMenu(QMenu& menu, QPoint globalPos, QContextMenuEvent::Reason reason)
+{
+    menu.popup(globalPos);
+    if (reason != QContextMenuEvent::Keyboard)
+        return;
+    const QList<QAction*> actions = menu.actions();
+    const auto first = std::find_if(actions.begin(), actions.end(),
+                                    [](const QAction* a) { return a->isEnabled() && !a->isSeparator(); });
+    if (first != actions.end())
+        menu.setActiveAction(*first);
+}
+
+void OnContextMenu(QWidget& widget, std::function<void(const QContextMenuEvent&)> open)
+{
+    widget.setContextMenuPolicy(Qt::DefaultContextMenu);
+    widget.installEventFilter(new ContextMenuFilter(std::move(open), &widget));
+}
+
 void UseThemedEditMenu(QLineEdit& editor)
 {
     // QLineEdit builds its menu afresh for each request and offers no hook
     // to dress it; asked for the menu itself, the editor hands it over.
-    editor.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&editor, &QWidget::customContextMenuRequested, &editor, [&editor](QPoint at) {
+    OnContextMenu(editor, [&editor](const QContextMenuEvent& request) {
         QMenu* menu = editor.createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->setStyleSheet(PopupStyleSheet());
-        menu->popup(editor.mapToGlobal(at));
+        PopUpContextMenu(*menu, request.globalPos(), request.reason());
     });
 }
 

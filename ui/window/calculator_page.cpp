@@ -8,8 +8,13 @@ CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSepa
 {
     using namespace PageRow;
     const auto built = BuildTable<PageTable::Nodes>(instance, root, PageDesignSize, separators);
-    for (std::size_t i = 1; i < std::size(PageTable::TabOrder); ++i)
-        QWidget::setTabOrder(built.At(PageTable::TabOrder[i - 1]), built.At(PageTable::TabOrder[i]));
+    QWidget* previous = nullptr;
+    for (const int id : PageTable::TabOrder) {
+        QWidget* next = built.At(id);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        previous = next ? next : previous;
+    }
     const CalculatorPage page{
         .Formats = built.Get<Formats>(),
         .AudioChannels = built.Get<AudioChannels>(),

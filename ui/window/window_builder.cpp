@@ -2,6 +2,7 @@
 
 #include "core/helper_unit.h"
 #include "ui/chart/chart_settings.h"
+#include "ui/theme/focus_glow.h"
 #include "ui/window/link_opener.h"
 
 #include <QLineEdit>
@@ -40,6 +41,10 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         // Hidden until the page first shows a result, which sets its text.
         auto* label = new ControlOf<ResultLabel>(QString(), node.FontPixels, parent);
         label->hide();
+        // Tab reaches a shown result, to hear it or copy it; the capsule
+        // around it glows while it has the focus.
+        label->setFocusPolicy(Qt::TabFocus);
+        Theme::AttachFocusGlow(parent, label, parent->height() / 2.0);
         return label;
     }
     case BrandImage: {

@@ -213,7 +213,8 @@ inline constexpr WindowNode Nodes[] = {
 static_assert(TableIsWellFormed(Nodes));
 
 // Keyboard focus order: top to bottom, then Calculate before Clear Graph,
-// then the chart.
-inline constexpr int TabOrder[] = {Formats, AudioChannels, BitRate, Amount, Calculate, ClearGraph, Graph};
+// the results in reading order and the chart. A row a page lacks is left out.
+inline constexpr int TabOrder[] = {Formats,   AudioChannels, BitRate,     Amount, Calculate,
+                                   ClearGraph, RateResult,   TotalResult, Graph};
 
 } // namespace PageTable

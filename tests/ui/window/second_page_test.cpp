@@ -6,7 +6,10 @@
 #include "ui/controls/calc_spin_box.h"
 #include "ui/window/Main.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 
@@ -33,11 +36,17 @@ void ExpectFirstState(const TMainCalculator& window)
         EXPECT_EQ(spin->Editor()->text(), "1") << name;
         EXPECT_EQ(spin->Step(), 1.0) << name;
     }
-    const auto* result = window.findChild<QWidget*>("lbl_12");
+    auto* result = window.findChild<QWidget*>("lbl_12");
     EXPECT_TRUE(result->isHidden());
-    // Its result offers Copy like the first page's.
-    EXPECT_EQ(result->contextMenuPolicy(), Qt::CustomContextMenu);
-    EXPECT_EQ(result->parentWidget()->contextMenuPolicy(), Qt::CustomContextMenu);
+    // Its result offers Copy like the first page's, from the result and its capsule.
+    for (QWidget* target : {result, result->parentWidget()}) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << target->objectName().toStdString();
+        EXPECT_EQ(menu->actions().value(0)->text(), "Copy");
+        menu->close();
+    }
     EXPECT_TRUE(window.findChild<BarChart*>("Chart2")->Bars().empty());
 }
 
