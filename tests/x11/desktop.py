@@ -28,7 +28,22 @@ def xdotool(*args):
                           stdout=subprocess.PIPE, text=True).stdout.strip()
 
 
-class App:
+class Started:
+    """A program under test in self.process, ended when the test leaves it."""
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+class App(Started):
     """The program under test in a real window, mapped and focused."""
 
     def __init__(self, program, env=None, timeout=20):
@@ -103,16 +118,6 @@ class App:
                  and role_name(a) not in ("page tab list", "filler", "frame")]
         return found[-1] if found else None
 
-    def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(10)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
 
 
 def role_name(node):

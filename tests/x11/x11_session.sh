@@ -3,18 +3,22 @@
 # program: a fresh Xvfb X server, a private D-Bus session bus with the
 # accessibility bus (AT-SPI) that screen readers read, and a runtime folder of
 # its own. Everything is torn down afterwards.
-#   x11_session.sh [--scale F] [--size WxH] COMMAND ARGS...
+#   x11_session.sh [--scale F] [--size WxH] [--screen-reader] COMMAND ARGS...
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR and
-# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. When a tool the session needs is missing
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. With --screen-reader accessibility is
+# left off: the screen reader that the command starts switches it on, as on
+# a user's desktop, and the program must follow. When a tool the session needs is missing
 # the script exits 77, which CTest reports as skipped (SKIP_RETURN_CODE).
 set -euo pipefail
 
 SKIP=77
 size=1280x1024
+screen_reader=
 while [ $# -gt 0 ]; do
     case "$1" in
         --size) size=$2; shift 2 ;;
         --scale) export QT_SCALE_FACTOR=$2; shift 2 ;;
+        --screen-reader) screen_reader=1; shift ;;
         *) break ;;
     esac
 done
@@ -49,10 +53,12 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 eval "$(dbus-launch --sh-syntax)"
 dbus_pid=$DBUS_SESSION_BUS_PID
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# Screen readers switch the toolkit's accessibility on through this setting.
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 || true
+if [ -z "$screen_reader" ]; then
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # Screen readers switch the toolkit's accessibility on through this setting.
+    dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 || true
+fi
 
 set +e
 "$@"

@@ -5,6 +5,7 @@
 #include "ui/accessibility/link_accessible.h"
 #include "ui/accessibility/spin_accessible.h"
 #include "ui/accessibility/tab_accessible.h"
+#include "ui/accessibility/window_accessible.h"
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
@@ -41,11 +42,8 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object)
         return new LinkAccessible(image);
     if (auto* chart = qobject_cast<BarChart*>(object))
         return new ChartAccessible(chart);
-    // The main window is a plain QWidget, which Qt presents as an anonymous
-    // pane ("filler"); as a window ("frame") its title is announced when it
-    // gets the focus, as desktop users expect. Qt lacks only the role.
     if (auto* window = qobject_cast<TMainCalculator*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new WindowAccessible(window);
     return nullptr;
 }
 

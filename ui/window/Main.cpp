@@ -3,6 +3,7 @@
 #include "core/calculations.h"
 #include "core/helper_unit.h"
 #include "core/program_identity.h"
+#include "ui/chart/bar_chart.h"
 #include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
@@ -23,6 +24,17 @@ void ShowResult(CalcLabel& label, const std::string& text)
 {
     label.setText(QString::fromStdString(text));
     label.show();
+}
+
+// Texts that a screen reader speaks at once, in reading order, with a pause between.
+QString SpokenTogether(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(", "));
+}
+
+QString ChartStatus(const BarChart& chart)
+{
+    return SpokenTogether({chart.accessibleName(), chart.Description()});
 }
 
 // The bar label names the selected format, whatever bit rate was typed.
@@ -176,6 +188,7 @@ void TMainCalculator::Bt_CalculateClick(QObject*)
     ShowResult(*lbl_1, result.RateLabel);
     ShowResult(*lbl_2, result.TotalLabel);
     AddChartBar(*Chart1, static_cast<double>(result.Rate), SelectedFormatLabel(*Cb_Formats));
+    emit StatusMessage(SpokenTogether({lbl_1->text(), lbl_2->text()}));
 }
 
 void TMainCalculator::bt_calculate2Click(QObject*)
@@ -185,16 +198,19 @@ void TMainCalculator::bt_calculate2Click(QObject*)
                                             static_cast<float>(Spin_StorageTB->Value()), m_separators.Decimal);
     ShowResult(*lbl_12, result.HoursLabel);
     AddChartBar(*Chart2, static_cast<double>(result.Hours), SelectedFormatLabel(*cb_Formats2));
+    emit StatusMessage(lbl_12->text());
 }
 
 void TMainCalculator::Bt_ClearGraphClick(QObject*)
 {
     ClearChartBars(*Chart1);
+    emit StatusMessage(ChartStatus(*Chart1));
 }
 
 void TMainCalculator::Bt_Cleargraph2Click(QObject*)
 {
     ClearChartBars(*Chart2);
+    emit StatusMessage(ChartStatus(*Chart2));
 }
 
 void TMainCalculator::Urlclick(QObject*)

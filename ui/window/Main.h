@@ -43,6 +43,11 @@ public:
     // The brand images, the link label and the tagline.
     void Urlclick(QObject* Sender);
 
+signals:
+    // What a button just did that shows away from the focus (new results, an
+    // emptied chart), in words: a screen reader speaks it.
+    void StatusMessage(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -287,3 +287,52 @@ TEST_F(KeyboardTest, CtrlShiftTabAsX11DeliversItShowsThePreviousPage)
     Press(Qt::Key_Backtab, Qt::ControlModifier);
     EXPECT_TRUE(Find("TabItem1")->isVisible());
 }
+
+TEST_F(KeyboardTest, ButtonsTellWhatTheyShowAwayFromTheFocus)
+{
+    // A screen reader reads the window before anything is told.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    QStringList told;
+    QObject::connect(window.get(), &TMainCalculator::StatusMessage, [&told](const QString& text) { told << text; });
+    struct Case {
+        int page;
+        const char* button;
+        QString message;
+    };
+    const Case presses[] = {
+        {0, "Bt_Calculate", "0.45 Gb/Hour , 0.45 Gb for 1 Hrs"},
+        {0, "Bt_Calculate", "0.45 Gb/Hour , 0.45 Gb for 1 Hrs"},
+        {0, "Bt_ClearGraph", "Chart: Gb per 1 Hour, No bars."},
+        {1, "bt_calculate2", "2275.56 Hrs "},
+        {1, "Bt_Cleargraph2", "Chart: hours, No bars."},
+    };
+    for (const Case& c : presses) {
+        SCOPED_TRACE(c.button);
+        ShowPage(c.page);
+        Find(c.button)->setFocus();
+        told.clear();
+        Press(Qt::Key_Space);
+        EXPECT_EQ(told, QStringList{c.message});
+        EXPECT_EQ(Focused(), Find(c.button));
+    }
+    // Every child of the window names the window as its parent.
+    for (int i = 0; i < frame->childCount(); ++i) {
+        QAccessibleInterface* child = frame->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(frame->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), frame) << i;
+    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt has no announcements, the last message is the notification
+    // of the window's status bar, which Orca speaks as it is shown.
+    QAccessibleInterface* status = frame->child(frame->childCount() - 1);
+    ASSERT_EQ(status->role(), QAccessible::StatusBar);
+    ASSERT_EQ(status->childCount(), 1);
+    QAccessibleInterface* notification = status->child(0);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->parent(), status);
+    EXPECT_EQ(status->indexOfChild(notification), 0);
+    EXPECT_EQ(notification->text(QAccessible::Name), "Chart: hours, No bars.");
+#endif
+}

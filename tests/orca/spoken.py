@@ -1,0 +1,81 @@
+"""What the Orca tests share: the program started beside Orca in the session
+that orca_session.sh made, keys typed through the X server, and what Orca
+spoke after each, read from its debug log."""
+import os
+import re
+import subprocess
+import time
+
+from desktop import Started, xdotool
+
+# Orca logs each utterance as: SPEECH OUTPUT: 'text'{voice}, with a space
+# before the voice after key echo.
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$")
+
+
+class Speech:
+    """Orca's utterances from its debug log, read on from where the last read stopped."""
+
+    def __init__(self):
+        self._log = open(os.environ["ORCA_DEBUG_FILE"], encoding="utf-8", errors="replace")
+        self._log.seek(0, os.SEEK_END)
+        self._partial = ""
+
+    def new(self):
+        """The utterances logged since the last call."""
+        self._partial += self._log.read()
+        lines = self._partial.split("\n")
+        self._partial = lines.pop()
+        return [m.group(1) for m in map(_UTTERANCE.search, lines) if m]
+
+    def listen(self, until=(), timeout=10.0, quiet=0.8):
+        """The utterances from the last read on, once the `until` texts were
+        spoken (see Heard.said) and Orca then kept quiet for `quiet` seconds,
+        or when `timeout` seconds have passed."""
+        heard = Heard()
+        start = last = time.monotonic()
+        while True:
+            lines = self.new()
+            now = time.monotonic()
+            if lines:
+                heard += lines
+                last = now
+            if now - start > timeout or (heard.said(*until) and now - last > quiet):
+                return heard
+            time.sleep(0.05)
+
+
+class Heard(list):
+    """What Orca spoke after one key, in order."""
+
+    def said(self, *texts):
+        """True when the texts were spoken as utterances of their own, in this order."""
+        it = iter(self)
+        return all(any(line == text for line in it) for text in texts)
+
+
+class Program(Started):
+    """The program under test, its window given the focus by the window
+    manager as a desktop does, with Orca listening."""
+
+    TITLE = "Velmora Video Storage Calculator"
+
+    def __init__(self, program):
+        self.speech = Speech()
+        self.process = subprocess.Popen([program])
+        xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid)
+        # Keys typed before Orca has read the active window would be lost to it.
+        self.greeting = self.speech.listen(until=[self.TITLE + " frame."], timeout=20)
+        if not self.greeting.said(self.TITLE + " frame."):
+            raise AssertionError("Orca did not announce the window: %r" % self.greeting)
+
+    def press(self, *keys, until=()):
+        """Types the keys through XTest as a keyboard does, and returns what
+        Orca said since the last key, waiting for the `until` texts."""
+        for key in keys:
+            xdotool("key", "--clearmodifiers", key)
+        return self.speech.listen(until)
+
+    def type(self, text, until=()):
+        xdotool("type", "--delay", 40, "--", text)
+        return self.speech.listen(until)

@@ -1,0 +1,30 @@
+#include "ui/accessibility/window_accessible.h"
+
+#include "ui/window/Main.h"
+
+WindowAccessible::WindowAccessible(TMainCalculator* window)
+    : QAccessibleWidget(window, QAccessible::Window), m_announcer(window)
+{
+    // Made once a screen reader listens; the connection ends with the window.
+    QObject::connect(window, &TMainCalculator::StatusMessage, window,
+                     [this](const QString& text) { m_announcer.Announce(text); });
+}
+
+int WindowAccessible::childCount() const
+{
+    return QAccessibleWidget::childCount() + (m_announcer.Child() ? 1 : 0);
+}
+
+QAccessibleInterface* WindowAccessible::child(int index) const
+{
+    if (index == QAccessibleWidget::childCount())
+        return m_announcer.Child();
+    return QAccessibleWidget::child(index);
+}
+
+int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (child && child == m_announcer.Child())
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/accessibility/announcer.h"
+
+#include <QAccessibleWidget>
+
+class TMainCalculator;
+
+// The main window as a window ("frame"), whose title is announced when it gets
+// the focus, as desktop users expect, and whose status messages (new results,
+// an emptied chart) are announced where the focus stays. Qt gap: Qt presents
+// a plain QWidget as an anonymous pane ("filler").
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(TMainCalculator* window);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    Announcer m_announcer;
+};
