@@ -1,10 +1,15 @@
 #include "ui/accessibility/chart_accessible.h"
 
+#include "ui/accessibility/window_accessible.h"
 #include "ui/chart/bar_chart.h"
 
 ChartAccessible::ChartAccessible(BarChart* chart)
     : QAccessibleWidget(chart, QAccessible::Chart)
 {
+    // Qt 6.4 tells a new name with the object in place of the text, which
+    // Orca 43 fails to speak; the bar is said among the window's messages.
+    QObject::connect(chart, &BarChart::BarChosen, chart,
+                     [chart](const QString& spoken) { AnnounceInWindow(*chart, spoken); });
 }
 
 QString ChartAccessible::text(QAccessible::Text what) const

@@ -6,8 +6,8 @@ class BarChart;
 
 // The result chart as a chart whose description (the number of bars and the
 // ones in view) is read from the chart when a screen reader asks; while a
-// bar is chosen from the keyboard, that bar is the chart's name, which a
-// screen reader speaks as the bar changes. Qt gap: Qt
+// bar is chosen from the keyboard, that bar is the chart's name, and each
+// bar chosen is spoken. Qt gap: Qt
 // presents a custom widget as an anonymous pane and reads its description
 // from a stored string, which the chart would have to rewrite at every bar
 // even while no screen reader listens.

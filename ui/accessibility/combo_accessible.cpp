@@ -1,13 +1,48 @@
 #include "ui/accessibility/combo_accessible.h"
 
+#include "ui/accessibility/window_accessible.h"
 #include "ui/theme/qt_internals.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+
+namespace {
+
+// Says the current item when the list opens: Orca reads only the size of a
+// list that opens with no item newly focused.
+class ListOpening : public QObject {
+public:
+    explicit ListOpening(QComboBox* box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            AnnounceInWindow(*m_box, m_box->currentText());
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+};
+
+} // namespace
 
 ComboAccessible::ComboAccessible(QComboBox* box)
     : QAccessibleWidget(box, QAccessible::ComboBox)
 {
+    // Made when a screen reader first asks for the box. The box keeps its
+    // row label as its name, so a screen reader hears of a new item chosen
+    // with the arrow keys on the closed list only when it is said.
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+        if (box->hasFocus() && !QtInternals::ComboListShown(*box))
+            AnnounceInWindow(*box, box->currentText());
+    });
+    QtInternals::ComboPopup(*box)->installEventFilter(new ListOpening(box));
 }
 
 void* ComboAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -28,3 +28,9 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface* child) const
         return QAccessibleWidget::childCount();
     return QAccessibleWidget::indexOfChild(child);
 }
+
+void AnnounceInWindow(QWidget& widget, const QString& text)
+{
+    if (auto* window = qobject_cast<TMainCalculator*>(widget.window()))
+        emit window->StatusMessage(text);
+}

@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+class QString;
+class QWidget;
 class TMainCalculator;
 
 // The main window as a window ("frame"), whose title is announced when it gets
@@ -21,3 +23,7 @@ public:
 private:
     Announcer m_announcer;
 };
+
+// Has a screen reader speak `text` among the status messages of the window
+// that holds `widget`, where the focus stays.
+void AnnounceInWindow(QWidget& widget, const QString& text);

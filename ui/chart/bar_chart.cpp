@@ -156,12 +156,7 @@ void BarChart::ChooseBar(std::size_t bar)
     if (steps != 0)
         PanBars(steps, layout);
     update();
-    // The chosen bar is the chart's name while it has the focus, and a
-    // screen reader speaks the focused object's new name.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    emit BarChosen(ChosenBarText());
 }
 
 void BarChart::ViewChanged()

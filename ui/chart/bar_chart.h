@@ -56,6 +56,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // A bar was chosen from the keyboard; `spoken` is what a screen reader says of it.
+    void BarChosen(const QString& spoken);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -10,7 +10,9 @@
 #include "ui/theme/theme_paint.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -225,12 +227,9 @@ bool CalcSpinBox::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
+    case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // The text field's own context menu takes the focus only for a
-        // moment; the user has not left the box.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            Commit();
-        break;
+        return FocusMoved(*static_cast<QFocusEvent*>(event));
     case QEvent::ShortcutOverride: {
         // Keep window shortcuts on these keys from stealing them while the
         // user edits here.
@@ -262,6 +261,35 @@ bool CalcSpinBox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Qt selects a field's text as the focus arrives by Tab and clears the
+// selection as it leaves, before it tells a screen reader where the focus
+// went; the reader then speaks the selection ("25 selected", "Text
+// unselected") apart from the box. Here the selection follows the news of
+// the focus, as in other toolkits, and is heard as part of the box.
+bool CalcSpinBox::FocusMoved(const QFocusEvent& event)
+{
+    const Qt::FocusReason reason = event.reason();
+    if (event.type() == QEvent::FocusOut) {
+        // The text field's own context menu takes the focus only for a
+        // moment; the user has not left the box.
+        if (reason == Qt::PopupFocusReason)
+            return false;
+        Commit();
+        if (reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QFocusEvent keepSelection(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(m_editor, &keepSelection);
+        QMetaObject::invokeMethod(m_editor, &QLineEdit::deselect, Qt::QueuedConnection);
+        return true;
+    }
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+        return false;
+    QFocusEvent keepText(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(m_editor, &keepText);
+    QMetaObject::invokeMethod(m_editor, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return true;
 }
 
 void CalcSpinBox::wheelEvent(QWheelEvent* event)

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QFocusEvent;
 class QLineEdit;
 class QTimer;
 class QToolButton;
@@ -57,6 +58,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    bool FocusMoved(const QFocusEvent& event);
     void ApplyLook();
     double Clamped(double value) const;
     // Every change of the stored value comes through here.

@@ -35,7 +35,12 @@ protected:
         return w->focusProxy() ? w->focusProxy() : w;
     }
 
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Focused(), key, modifiers); }
+    // Each key is followed by what the event loop runs before the next one.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(Focused(), key, modifiers);
+        QCoreApplication::sendPostedEvents();
+    }
 };
 
 // What a screen reader meets: the focusable part of each input.
@@ -269,7 +274,8 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonLikeSpace)
 
 TEST_F(KeyboardTest, ReturnInASpinBoxOnlyCommits)
 {
-    Find("Spin_Time")->setFocus(Qt::TabFocusReason); // selects the old text
+    Find("Spin_Time")->setFocus(Qt::TabFocusReason); // selects the old text...
+    QCoreApplication::sendPostedEvents();           // ...once the focus is told
     QTest::keyClicks(Focused(), "10");
     Press(Qt::Key_Return);
     EXPECT_EQ(Find<CalcSpinBox>("Spin_Time")->Value(), 10);
