@@ -13,6 +13,7 @@ class TMainCalculator;
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(TMainCalculator* window);
+    ~WindowAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -20,4 +21,5 @@ public:
 
 private:
     Announcer m_announcer;
+    QMetaObject::Connection m_messages;
 };
