@@ -8,7 +8,7 @@
 # The command sees ORCA_DEBUG_FILE: its "SPEECH OUTPUT: '...'" lines are what
 # Orca speaks. When a tool is missing the script exits 77 (skipped).
 # Orca refuses to start while another Orca of the same user runs, on any
-# display: tests that use this script must not run at the same time.
+# display, so sessions of this script take turns through a lock file.
 set -euo pipefail
 
 SKIP=77
@@ -19,6 +19,11 @@ done
 generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
 [ -x "$generic_module" ] || skip "speech-dispatcher has no $generic_module"
 [ -n "${XDG_RUNTIME_DIR:-}" ] || { echo "run inside x11_session.sh --screen-reader" >&2; exit 1; }
+
+# Sessions of other test runs (another build folder, another checkout) wait
+# for each other here; the lock goes with this script's end.
+exec 9>"${TMPDIR:-/tmp}/velmora-orca-session-$(id -u).lock"
+flock -w 900 9 || { echo "Another Orca test session held the lock for 15 minutes" >&2; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -31,6 +36,8 @@ running() {
 }
 cleanup() {
     local pid
+    # Quiet: the shell would report Orca's end by SIGKILL.
+    exec 2>/dev/null
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -55,7 +62,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME
 
 # A window manager gives the program's window the focus as a desktop does,
 # and Orca reads the active window.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+openbox --sm-disable >"$work/openbox.log" 2>&1 9>&- &
 pids+=($!)
 
 # The voice: each utterance appended to a file, audio to ALSA's null device
@@ -75,9 +82,15 @@ AddVoice "en" "male1" "default"
 GenericLanguage "en" "en" "utf-8"
 EOF
 # The server's socket is in XDG_RUNTIME_DIR, where Orca looks for it.
-speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" >"$work/speech.log" 2>&1 &
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" >"$work/speech.log" 2>&1 9>&- &
 pids+=($!)
 
+# An Orca that holds no lock (the user's own, a session without this lock)
+# is waited for too, a while.
+for _ in $(seq 300); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 1
+done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "Another Orca runs for this user, so Orca would refuse to start:" >&2
     pgrep -a -u "$(id -u)" -x orca >&2
@@ -91,7 +104,7 @@ cat >"$work/orca/orca-customizations.py" <<EOF
 from orca import debug
 debug.debugFile.reconfigure(line_buffering=True)
 EOF
-orca --debug-file="$ORCA_DEBUG_FILE" -u "$work/orca" >"$work/orca.log" 2>&1 &
+orca --debug-file="$ORCA_DEBUG_FILE" -u "$work/orca" >"$work/orca.log" 2>&1 9>&- &
 orca_pid=$!
 pids+=("$orca_pid")
 # Orca is ready when it has said that it is on.
@@ -107,7 +120,7 @@ if ! grep -q "SPEECH OUTPUT" "$ORCA_DEBUG_FILE" 2>/dev/null; then
 fi
 
 set +e
-"$@"
+"$@" 9>&-
 status=$?
 set -e
 if [ "$status" -ne 0 ] && [ "$status" -ne $SKIP ]; then

@@ -9,8 +9,8 @@ import time
 from desktop import Started, xdotool
 
 # Orca logs each utterance as: SPEECH OUTPUT: 'text'{voice}, with a space
-# before the voice after key echo.
-_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$")
+# before the voice after key echo and a list of voices in flat review.
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{[^{}]*\}\]?$")
 
 
 class Speech:

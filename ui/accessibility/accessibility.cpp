@@ -3,6 +3,8 @@
 #include "ui/accessibility/chart_accessible.h"
 #include "ui/accessibility/combo_accessible.h"
 #include "ui/accessibility/link_accessible.h"
+#include "ui/accessibility/page_stack_accessible.h"
+#include "ui/accessibility/renew_on_show.h"
 #include "ui/accessibility/spin_accessible.h"
 #include "ui/accessibility/tab_accessible.h"
 #include "ui/accessibility/window_accessible.h"
@@ -16,8 +18,14 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 namespace {
+
+bool IsPageStack(const QObject* object)
+{
+    return qobject_cast<const QStackedWidget*>(object) && qobject_cast<const CalcTabControl*>(object->parent());
+}
 
 // Qt asks once for each class from the object's own up to QObject and keeps
 // the first answer; the object's own type decides here, so every ask gives
@@ -42,6 +50,12 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object)
         return new LinkAccessible(image);
     if (auto* chart = qobject_cast<BarChart*>(object))
         return new ChartAccessible(chart);
+    if (IsPageStack(object))
+        return new PageStackAccessible(static_cast<QStackedWidget*>(object));
+    // A page is a named panel: Orca names it when the focus enters it. As
+    // Qt's anonymous pane ("filler") it is passed over in silence.
+    if (object->isWidgetType() && IsPageStack(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     if (auto* window = qobject_cast<TMainCalculator*>(object))
         return new WindowAccessible(window);
     return nullptr;
@@ -53,4 +67,5 @@ void InstallAccessibility()
 {
     // Qt ignores a second install of the same factory.
     QAccessible::installFactory(&AccessibleFor);
+    RenewAccessibleOnShow();
 }

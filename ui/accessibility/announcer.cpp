@@ -55,7 +55,12 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return m_role; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;  // so flat review, which reads what is on the screen, passes it over
+        return s;
+    }
 
 private:
     QAccessible::Role m_role;

@@ -5,9 +5,14 @@
 WindowAccessible::WindowAccessible(TMainCalculator* window)
     : QAccessibleWidget(window, QAccessible::Window), m_announcer(window)
 {
-    // Made once a screen reader listens; the connection ends with the window.
-    QObject::connect(window, &TMainCalculator::StatusMessage, window,
-                     [this](const QString& text) { m_announcer.Announce(text); });
+    // Made once a screen reader listens.
+    m_messages = QObject::connect(window, &TMainCalculator::StatusMessage, window,
+                                  [this](const QString& text) { m_announcer.Announce(text); });
+}
+
+WindowAccessible::~WindowAccessible()
+{
+    QObject::disconnect(m_messages);
 }
 
 int WindowAccessible::childCount() const

@@ -15,6 +15,7 @@ class TMainCalculator;
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(TMainCalculator* window);
+    ~WindowAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -22,6 +23,7 @@ public:
 
 private:
     Announcer m_announcer;
+    QMetaObject::Connection m_messages;
 };
 
 // Has a screen reader speak `text` among the status messages of the window

@@ -163,6 +163,30 @@ TEST_F(WindowTest, TheCurrentPageTabIsSelected)
     EXPECT_TRUE(Find("TabItem1")->isVisible());
 }
 
+TEST_F(WindowTest, PagesAreNamedPanelsInTabOrderWhicheverShows)
+{
+    QWidget* pages[] = {Find("TabItem1"), Find("TabItem2")};
+    QAccessibleInterface* stack = QAccessible::queryAccessibleInterface(pages[0])->parent();
+    ASSERT_NE(stack, nullptr);
+    // Passed over by screen readers, unlike Qt's "layered pane".
+    EXPECT_EQ(stack->role(), QAccessible::Client);
+    const QString names[] = {"Storage/Time page", "Time/Storage page"};
+    for (int shown : {1, 0}) {
+        SCOPED_TRACE(shown);
+        ShowPage(shown);
+        ASSERT_EQ(stack->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface* page = stack->child(i);
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->object(), pages[i]);
+            EXPECT_EQ(page->role(), QAccessible::Pane);
+            EXPECT_EQ(page->text(QAccessible::Name), names[i]);
+            EXPECT_EQ(stack->indexOfChild(page), i);
+            EXPECT_EQ(page->parent(), stack);
+        }
+    }
+}
+
 TEST_F(WindowTest, LinkComponentsAreNamedLinksThatOpenOncePerPress)
 {
     struct Case {
