@@ -2,6 +2,8 @@
 
 #include "ui/theme/theme.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +63,17 @@ QMenu* NewContextMenu(QWidget* parent)
 
 void PopUpContextMenu(QMenu& menu, QPoint globalPos, QContextMenuEvent::Reason reason)
 {
+    // The control under the menu never lost Qt's focus, so Qt does not tell
+    // a screen reader that it has it again, and the reader, which followed
+    // the menu, would be left on the window. It is told once the menu is gone.
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [] {
+        QMetaObject::invokeMethod(qApp, [] {
+            if (QWidget* focus = QApplication::focusWidget(); focus && QAccessible::isActive()) {
+                QAccessibleEvent back(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&back);
+            }
+        }, Qt::QueuedConnection);
+    });
     menu.popup(globalPos);
     if (reason != QContextMenuEvent::Keyboard)
         return;
