@@ -76,6 +76,12 @@ class Program(Started):
             xdotool("key", "--clearmodifiers", key)
         return self.speech.listen(until)
 
+    def hear(self, *keys, said):
+        """Presses the keys and checks that Orca then said the `said` texts, in order."""
+        heard = self.press(*keys, until=said)
+        assert heard.said(*said), "after %s Orca said %r, not %r" % (" ".join(keys), list(heard), list(said))
+        return heard
+
     def type(self, text, until=()):
         xdotool("type", "--delay", 40, "--", text)
         return self.speech.listen(until)

@@ -12,21 +12,14 @@ CURRENT_LINE, NEXT_LINE = "KP_Up", "KP_Prior"
 
 with Program(sys.argv[1]) as app:
     # Flat review reads the window while the page is still hidden.
-    heard = app.press(CURRENT_LINE, until=["Storage/Time  Time/Storage"])
-    assert heard.said("Storage/Time  Time/Storage"), heard
-    heard = app.press("ctrl+Tab", until=["Time/Storage page tab."])
-    assert heard.said("Time/Storage page tab."), heard
+    app.hear(CURRENT_LINE, said=["Storage/Time  Time/Storage"])
+    app.hear("ctrl+Tab", said=["Time/Storage page tab."])
     fill_in(app, "Time/Storage page", "Set Storage (TB)", "10")
-    heard = app.press("space", until=["221.07 Hrs "])
-    assert heard.said("221.07 Hrs "), heard
+    app.hear("space", said=["221.07 Hrs "])
     # Flat review finds the page's rows, the new result among them.
-    heard = app.press(CURRENT_LINE, until=["Calculate Clear Graph"])
-    assert heard.said("Calculate Clear Graph"), heard
-    heard = app.press(NEXT_LINE, until=["221.07 Hrs "])
-    assert heard.said("221.07 Hrs "), heard
+    app.hear(CURRENT_LINE, said=["Calculate Clear Graph"])
+    app.hear(NEXT_LINE, said=["221.07 Hrs "])
     # A switch from inside a page names the page the focus lands in.
-    heard = app.press("ctrl+shift+Tab", until=["Storage/Time page panel."])
-    assert heard.said("Storage/Time page panel."), heard
-    heard = app.press("ctrl+Tab", until=["Time/Storage page panel."])
-    assert heard.said("Time/Storage page panel.", "Calculate push button."), heard
+    app.hear("ctrl+shift+Tab", said=["Storage/Time page panel."])
+    app.hear("ctrl+Tab", said=["Time/Storage page panel.", "Calculate push button."])
 print("ok")
