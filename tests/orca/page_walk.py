@@ -2,6 +2,10 @@
 the page tab list into the page, DVCPRO HD with 4 channels of audio and an
 amount typed, on to Calculate."""
 
+# Orca's flat review on the desktop layout: the keypad's 8 reads the current
+# line, 9 the next one (with Num Lock off, as xdotool types these names).
+CURRENT_LINE, NEXT_LINE = "KP_Up", "KP_Prior"
+
 # The rows below CUSTOM in the format list, as Orca says them.
 FORMATS_TO_DVCPRO_HD = ["NTSC DV.", "PAL DV.", "MPEG 2 15.", "DVCPRO SD.", "DVCPRO HD."]
 
@@ -13,6 +17,9 @@ def fill_in(app, page, amount_box, amount):
         app.hear("Down", said=[item])
     app.hear("Tab", said=["Select Audio Channels combo box.", "2 Ch   48.0 khz 16 bits."])
     app.hear("Down", said=["4 Ch   48.0 khz 16 bits."])
+    # Flat review reads the lists' and the boxes' values, not their names.
+    app.hear(CURRENT_LINE, said=["Select Audio Channels 4 Ch   48.0 khz 16 bits"])
+    app.hear(NEXT_LINE, said=["Set Bit Rate (Mb/Sec) Decrease 100 Increase %s Decrease 1 Increase" % amount_box])
     # The format's rate fills the rate box, so the chosen format shows here;
     # a number box says its value once.
     heard = app.hear("Tab", said=["Set Bit Rate (Mb/Sec) 100 spin button."])

@@ -3,12 +3,8 @@ that is built in the background after the first frame: its switch, its
 result, and flat review reading it."""
 import sys
 
-from page_walk import fill_in
+from page_walk import CURRENT_LINE, NEXT_LINE, fill_in
 from spoken import Program
-
-# Orca's flat review on the desktop layout: the keypad's 8 reads the current
-# line, 9 the next one (with Num Lock off, as xdotool types these names).
-CURRENT_LINE, NEXT_LINE = "KP_Up", "KP_Prior"
 
 with Program(sys.argv[1]) as app:
     # Flat review reads the window while the page is still hidden.

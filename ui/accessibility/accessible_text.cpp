@@ -1,5 +1,7 @@
 #include "ui/accessibility/accessible_text.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 void AccessibleText::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -64,4 +66,20 @@ QString AccessibleText::attributes(int, int* startOffset, int* endOffset) const
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
+}
+
+QRect LineCharacterRect(const QFontMetrics& metrics, const QString& text, const QRect& box, Qt::Alignment align,
+                        int offset)
+{
+    if (offset < 0 || offset >= text.size())
+        return {};
+    const int width = metrics.horizontalAdvance(text);
+    int left = box.left();
+    if (align & Qt::AlignHCenter)
+        left += (box.width() - width) / 2;
+    else if (align & Qt::AlignRight)
+        left = box.left() + box.width() - width;
+    const int x = left + metrics.horizontalAdvance(text.left(offset));
+    const int top = box.top() + (box.height() - metrics.height()) / 2;
+    return {x, top, metrics.horizontalAdvance(text.at(offset)), metrics.height()};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAccessibleTextInterface>
+#include <QRect>
+
+class QFontMetrics;
 
 // The text a screen reader reads from a control. Qt gap: Qt's own text
 // interfaces (of QLineEdit, QLabel) live in private headers, so an interface
@@ -42,3 +45,10 @@ protected:
     virtual QRect CharacterRect(int) const { return {}; }
     virtual int OffsetAt(const QPoint&) const { return -1; }
 };
+
+// Where character `offset` of `text` is drawn on one line in `box` with
+// `align` and `metrics`; empty for an offset outside the text. Screen
+// readers lay out their review of the window by these boxes and fall back
+// to a control's name where they are empty.
+QRect LineCharacterRect(const QFontMetrics& metrics, const QString& text, const QRect& box, Qt::Alignment align,
+                        int offset);

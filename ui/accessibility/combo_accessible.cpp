@@ -1,6 +1,7 @@
 #include "ui/accessibility/combo_accessible.h"
 
 #include "ui/accessibility/window_accessible.h"
+#include "ui/controls/calc_combo_box.h"
 #include "ui/theme/qt_internals.h"
 
 #include <QAbstractItemView>
@@ -96,6 +97,16 @@ void ComboAccessible::doAction(const QString& name)
 QString ComboAccessible::FullText() const
 {
     return Box()->currentText();
+}
+
+QRect ComboAccessible::CharacterRect(int offset) const
+{
+    const auto* box = qobject_cast<const CalcComboBox*>(Box());
+    if (!box)
+        return {};
+    const QRect drawn = LineCharacterRect(box->fontMetrics(), FullText(), box->TextRect(),
+                                          Qt::AlignLeading | Qt::AlignVCenter, offset);
+    return drawn.isEmpty() ? drawn : drawn.translated(box->mapToGlobal(QPoint()));
 }
 
 QComboBox* ComboAccessible::Box() const

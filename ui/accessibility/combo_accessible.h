@@ -30,6 +30,7 @@ public:
 
 protected:
     QString FullText() const override;
+    QRect CharacterRect(int offset) const override;
 
 private:
     QComboBox* Box() const;

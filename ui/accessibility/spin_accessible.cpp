@@ -97,4 +97,16 @@ int SpinAccessible::OffsetAt(const QPoint& point) const
     return Editor()->cursorPositionAt(Editor()->mapFromGlobal(point));
 }
 
+QRect SpinAccessible::CharacterRect(int offset) const
+{
+    // QLineEdit keeps two pixels between its contents and its text.
+    constexpr int LineEditTextMargin = 2;
+    const QLineEdit* editor = Editor();
+    const QRect box = editor->contentsRect()
+                          .marginsRemoved(editor->textMargins())
+                          .adjusted(LineEditTextMargin, 0, -LineEditTextMargin, 0);
+    const QRect drawn = LineCharacterRect(editor->fontMetrics(), FullText(), box, editor->alignment(), offset);
+    return drawn.isEmpty() ? drawn : drawn.translated(editor->mapToGlobal(QPoint()));
+}
+
 QLineEdit* SpinAccessible::Editor() const { return static_cast<QLineEdit*>(widget()); }

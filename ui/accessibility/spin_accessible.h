@@ -45,6 +45,7 @@ protected:
     int Caret() const override;
     void MoveCaret(int position) override;
     int OffsetAt(const QPoint& point) const override;
+    QRect CharacterRect(int offset) const override;
 
 private:
     QLineEdit* Editor() const;

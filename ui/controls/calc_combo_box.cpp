@@ -41,7 +41,7 @@ void CalcComboBox::paintEvent(QPaintEvent*)
     const QRect strip(width() - Theme::ComboArrowStripWidth, 0, Theme::ComboArrowStripWidth, height());
     Theme::PaintTriangle(p, Theme::CentredRect(strip, Theme::ComboArrowSize), Qt::DownArrow, Theme::ComboArrow);
 
-    const QRect textRect = rect().marginsRemoved(Theme::ComboTextMargins);
+    const QRect textRect = TextRect();
     p.setPen(Theme::FieldText);
     p.drawText(textRect, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
                fontMetrics().elidedText(SelectedText(), Qt::ElideRight, textRect.width()));
@@ -51,6 +51,11 @@ QString CalcComboBox::SelectedText() const
 {
     const int index = currentIndex();
     return index < 0 ? QString() : itemText(index);
+}
+
+QRect CalcComboBox::TextRect() const
+{
+    return rect().marginsRemoved(Theme::ComboTextMargins);
 }
 
 void CalcComboBox::showPopup()

@@ -14,6 +14,8 @@ public:
 
     // The text of the selected item; empty when nothing is selected.
     QString SelectedText() const;
+    // Where the closed box draws that text.
+    QRect TextRect() const;
 
     void showPopup() override;
 
