@@ -24,7 +24,12 @@ def fill_in(app, page, amount_box, amount):
     # a number box says its value once.
     heard = app.hear("Tab", said=["Set Bit Rate (Mb/Sec) 100 spin button."])
     assert "100" not in heard and "selected" not in heard, heard
-    app.hear("Tab", said=[amount_box + " 1 spin button."])
+    # Stepping says the new value alone; leaving says nothing of the text.
+    for key, value in (("Up", "101"), ("Down", "100")):
+        heard = app.hear(key, said=[value])
+        assert heard == [value], heard
+    heard = app.hear("Tab", said=[amount_box + " 1 spin button."])
+    assert "Text unselected." not in heard, heard
     app.press("ctrl+a")
     app.type(amount)
     app.hear("Tab", said=["Calculate push button."])

@@ -76,7 +76,7 @@ QString SpinAccessible::FullText() const { return Editor()->text(); }
 
 AccessibleText::Range SpinAccessible::Selected() const
 {
-    if (!Editor()->hasSelectedText())
+    if (!Editor()->hasSelectedText() || m_box->SelectedOnArrival())
         return {Caret(), Caret()};
     return {Editor()->selectionStart(), Editor()->selectionEnd()};
 }

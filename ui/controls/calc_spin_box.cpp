@@ -96,6 +96,10 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
 
     // Any change of the text, ours included, leaves it to be committed.
     connect(m_editor, &QLineEdit::textChanged, this, [this] { m_textPending = true; });
+    connect(m_editor, &QLineEdit::selectionChanged, this, [this] {
+        if (m_editor->selectedText() != m_editor->text())
+            m_selectedOnArrival = false;
+    });
 
     connect(m_decrement, &QToolButton::clicked, this, [this] { StepBy(-1); });
     connect(m_increment, &QToolButton::clicked, this, [this] { StepBy(1); });
@@ -267,7 +271,8 @@ bool CalcSpinBox::eventFilter(QObject* watched, QEvent* event)
 // selection as it leaves, before it tells a screen reader where the focus
 // went; the reader then speaks the selection ("25 selected", "Text
 // unselected") apart from the box. Here the selection follows the news of
-// the focus, as in other toolkits, and is heard as part of the box.
+// the focus, as in other toolkits, and screen readers are not told of it
+// (see SelectedOnArrival): the value is heard once, with the box.
 bool CalcSpinBox::FocusMoved(const QFocusEvent& event)
 {
     const Qt::FocusReason reason = event.reason();
@@ -277,6 +282,7 @@ bool CalcSpinBox::FocusMoved(const QFocusEvent& event)
         if (reason == Qt::PopupFocusReason)
             return false;
         Commit();
+        m_selectedOnArrival = false;
         if (reason == Qt::ActiveWindowFocusReason)
             return false;
         QFocusEvent keepSelection(QEvent::FocusOut, Qt::PopupFocusReason);
@@ -288,7 +294,10 @@ bool CalcSpinBox::FocusMoved(const QFocusEvent& event)
         return false;
     QFocusEvent keepText(QEvent::FocusIn, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(m_editor, &keepText);
-    QMetaObject::invokeMethod(m_editor, &QLineEdit::selectAll, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        m_selectedOnArrival = true;
+        m_editor->selectAll();
+    }, Qt::QueuedConnection);
     return true;
 }
 

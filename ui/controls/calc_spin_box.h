@@ -40,6 +40,9 @@ public:
     void StepBy(int steps);
 
     QLineEdit* Editor() const { return m_editor; }
+    // Whether the text is selected only because the focus arrived by Tab
+    // (so that typing replaces it), not by anything the user did in the box.
+    bool SelectedOnArrival() const { return m_selectedOnArrival; }
     QToolButton* DecrementButton() const { return m_decrement; }
     QToolButton* IncrementButton() const { return m_increment; }
 
@@ -78,5 +81,6 @@ private:
     double m_max = 100;
     double m_step = 1;
     bool m_textPending = false;
+    bool m_selectedOnArrival = false;
     int m_wheelRemainder = 0;
 };
