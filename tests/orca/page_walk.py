@@ -10,8 +10,8 @@ CURRENT_LINE, NEXT_LINE = "KP_Up", "KP_Prior"
 FORMATS_TO_DVCPRO_HD = ["NTSC DV.", "PAL DV.", "MPEG 2 15.", "DVCPRO SD.", "DVCPRO HD."]
 
 
-def fill_in(app, page, amount_box, amount):
-    app.hear("Tab", said=[page + " panel.", "Select Video Format combo box.", "CUSTOM."])
+def fill_in(app, amount_box, amount):
+    app.hear("Tab", said=["Select Video Format combo box.", "CUSTOM."])
     # The closed list says each item the arrow keys choose.
     for item in FORMATS_TO_DVCPRO_HD:
         app.hear("Down", said=[item])
@@ -21,15 +21,15 @@ def fill_in(app, page, amount_box, amount):
     app.hear(CURRENT_LINE, said=["Select Audio Channels 4 Ch   48.0 khz 16 bits"])
     app.hear(NEXT_LINE, said=["Set Bit Rate (Mb/Sec) Decrease 100 Increase %s Decrease 1 Increase" % amount_box])
     # The format's rate fills the rate box, so the chosen format shows here;
-    # a number box says its value once.
-    heard = app.hear("Tab", said=["Set Bit Rate (Mb/Sec) 100 spin button."])
-    assert "100" not in heard and "selected" not in heard, heard
+    # a number box says its value once (Orca 43 before its role, 48 after).
+    heard = app.hear("Tab", said=["Set Bit Rate (Mb/Sec)", "100"])
+    assert heard.said("spin button") and heard.times("100") == 1 and not heard.said("selected"), heard
     # Stepping says the new value alone; leaving says nothing of the text.
     for key, value in (("Up", "101"), ("Down", "100")):
         heard = app.hear(key, said=[value])
         assert heard == [value], heard
-    heard = app.hear("Tab", said=[amount_box + " 1 spin button."])
-    assert "Text unselected." not in heard, heard
+    heard = app.hear("Tab", said=[amount_box, "1"])
+    assert heard.said("spin button") and not heard.said("unselected"), heard
     app.press("ctrl+a")
     app.type(amount)
-    app.hear("Tab", said=["Calculate push button."])
+    app.hear("Tab", said=["Calculate", "button"])

@@ -8,9 +8,15 @@ import time
 
 from desktop import Started, xdotool
 
-# Orca logs each utterance as: SPEECH OUTPUT: 'text'{voice}, with a space
-# before the voice after key echo and a list of voices in flat review.
-_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{[^{}]*\}\]?$")
+# Orca logs each utterance as: SPEECH OUTPUT: 'text' and the voice: a
+# dictionary, or a list of them in flat review; Orca 43 writes no space
+# before it after most texts, Orca 48 one, and dictionaries within it.
+_UTTERANCE = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: ?\[?\{.*\}\]?)?$")
+
+
+# Orca's major version ("Orca 43.1"): some of what it says differs between them.
+ORCA_MAJOR = int(re.search(r"(\d+)", subprocess.run(["orca", "--version"], stdout=subprocess.PIPE,
+                                                       text=True).stdout).group(1))
 
 
 class Speech:
@@ -49,9 +55,27 @@ class Heard(list):
     """What Orca spoke after one key, in order."""
 
     def said(self, *texts):
-        """True when the texts were spoken as utterances of their own, in this order."""
-        it = iter(self)
-        return all(any(line == text for line in it) for text in texts)
+        """True when the texts were spoken in this order. Orca 43 and 48
+        differ in where one utterance ends and the next begins ("combo box."
+        "CUSTOM." or "combo box CUSTOM.") and in their full stops, so the
+        texts are looked for in all that was said, one after the other."""
+        spoken = " ".join(_plain(line) for line in self)
+        at = 0
+        for text in texts:
+            found = spoken.find(_plain(text), at)
+            if found < 0:
+                return False
+            at = found + len(_plain(text))
+        return True
+
+
+    def times(self, text):
+        """How often the text was said."""
+        return " ".join(_plain(line) for line in self).count(_plain(text))
+
+
+def _plain(utterance):
+    return utterance.strip().rstrip(".")
 
 
 class Program(Started):
