@@ -84,6 +84,29 @@ TEST_F(WindowTest, InputsAreNamedByTheirRowLabelsAndReadTheirState)
     EXPECT_EQ(AccessibleText(Find("Bt_Cleargraph2"), QAccessible::Name), "Clear Graph");
 }
 
+TEST_F(WindowTest, TextsTellWhereTheirCharactersAreDrawn)
+{
+    // Flat review lays out the window by these boxes; without them it reads
+    // a control's name in place of its value.
+    Find<CalcComboBox>("Cb_Formats")->setCurrentIndex(5);
+    Find<CalcSpinBox>("Spin_BitRate")->SetValue(100);
+    for (const char* name : {"Cb_Formats", "cb_audioChannels", "Spin_BitRate"}) {
+        QWidget* input = Find(name);
+        QAccessibleTextInterface* text = ReadInterface(input)->textInterface();
+        const QRect shown(input->mapToGlobal(QPoint()), input->size());
+        const int count = text->characterCount();
+        ASSERT_GT(count, 1) << name;
+        int left = shown.left() - 1;
+        for (int i = 0; i < count; ++i) {
+            const QRect box = text->characterRect(i);
+            EXPECT_TRUE(shown.contains(box)) << name << " " << i;
+            EXPECT_GT(box.left(), left) << name << " " << i;
+            left = box.left();
+        }
+        EXPECT_TRUE(text->characterRect(count).isEmpty()) << name;
+    }
+}
+
 TEST_F(WindowTest, ListItemsStayReadableAndFollowTheSelection)
 {
     auto* formats = Find<CalcComboBox>("Cb_Formats");
