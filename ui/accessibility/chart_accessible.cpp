@@ -8,8 +8,13 @@ ChartAccessible::ChartAccessible(BarChart* chart)
 {
     // Qt 6.4 tells a new name with the object in place of the text, which
     // Orca 43 fails to speak; the bar is said among the window's messages.
-    QObject::connect(chart, &BarChart::BarChosen, chart,
-                     [chart](const QString& spoken) { AnnounceInWindow(*chart, spoken); });
+    m_barChosen = QObject::connect(chart, &BarChart::BarChosen, chart,
+                                   [chart](const QString& spoken) { AnnounceInWindow(*chart, spoken); });
+}
+
+ChartAccessible::~ChartAccessible()
+{
+    QObject::disconnect(m_barChosen);
 }
 
 QString ChartAccessible::text(QAccessible::Text what) const

@@ -14,6 +14,11 @@ class BarChart;
 class ChartAccessible : public QAccessibleWidget {
 public:
     explicit ChartAccessible(BarChart* chart);
+    ~ChartAccessible() override;
 
     QString text(QAccessible::Text what) const override;
+
+private:
+    // Made anew whenever the chart is shown again (see RenewAccessibleOnShow).
+    QMetaObject::Connection m_barChosen;
 };

@@ -39,11 +39,18 @@ ComboAccessible::ComboAccessible(QComboBox* box)
     // Made when a screen reader first asks for the box. The box keeps its
     // row label as its name, so a screen reader hears of a new item chosen
     // with the arrow keys on the closed list only when it is said.
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    m_itemChosen = QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
         if (box->hasFocus() && !QtInternals::ComboListShown(*box))
             AnnounceInWindow(*box, box->currentText());
     });
-    QtInternals::ComboPopup(*box)->installEventFilter(new ListOpening(box));
+    m_listOpening = new ListOpening(box);
+    QtInternals::ComboPopup(*box)->installEventFilter(m_listOpening);
+}
+
+ComboAccessible::~ComboAccessible()
+{
+    QObject::disconnect(m_itemChosen);
+    delete m_listOpening;
 }
 
 void* ComboAccessible::interface_cast(QAccessible::InterfaceType type)

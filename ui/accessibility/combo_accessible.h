@@ -3,6 +3,7 @@
 #include "ui/accessibility/accessible_text.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 class QComboBox;
 
@@ -14,6 +15,7 @@ class QComboBox;
 class ComboAccessible : public QAccessibleWidget, public AccessibleText {
 public:
     explicit ComboAccessible(QComboBox* box);
+    ~ComboAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     using AccessibleText::text;
@@ -34,4 +36,9 @@ protected:
 
 private:
     QComboBox* Box() const;
+
+    // Made anew whenever the box is shown again (see RenewAccessibleOnShow):
+    // what it hooks onto the box goes with it.
+    QMetaObject::Connection m_itemChosen;
+    QPointer<QObject> m_listOpening;
 };

@@ -389,3 +389,29 @@ TEST_F(KeyboardTest, ButtonsTellWhatTheyShowAwayFromTheFocus)
     EXPECT_EQ(notification->text(QAccessible::Name), "Chart: hours, No bars.");
 #endif
 }
+
+TEST_F(KeyboardTest, ArrowsOnAClosedListAndTheChartSayWhatTheyChoseOnce)
+{
+    QStringList told;
+    QObject::connect(window.get(), &TMainCalculator::StatusMessage, [&told](const QString& text) { told << text; });
+    // A control shown again gets a new accessible object, as after a page
+    // switch (see RenewAccessibleOnShow); the old one's hooks must go with it.
+    auto* formats = Find<CalcComboBox>("Cb_Formats");
+    auto* chart = Find<BarChart>("Chart1");
+    for (QObject* control : std::initializer_list<QObject*>{formats, chart}) {
+        for (int renewed = 0; renewed < 3; ++renewed) {
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+        }
+        QAccessible::queryAccessibleInterface(control);
+    }
+    formats->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(told, QStringList{"NTSC DV"});
+    window->Bt_CalculateClick(nullptr);
+    window->Bt_CalculateClick(nullptr);
+    chart->setFocus(Qt::TabFocusReason);
+    told.clear();
+    Press(Qt::Key_Left);
+    EXPECT_EQ(told, QStringList{"NTSC DV, 11.25, bar 1 of 2"});
+}
