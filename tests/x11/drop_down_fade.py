@@ -55,8 +55,12 @@ def check_steps(name, seen, start, end, unmapped=False):
     between = [level for level in levels if min(start, end) + 0.005 < level < max(start, end) - 0.005]
     assert len(between) >= 3, "%s shows only %d levels between its ends" % (name, len(between))
     took = seen[-1][0] - seen[0][0]
-    # A tenth of a second; a busy machine may hold back a step or two.
-    assert 0.06 <= took <= 0.4, "%s took %.0f ms" % (name, took * 1000)
+    # A tenth of a second; a busy machine may hold back a step or two. The
+    # polls see a fade from its first change of level, which may come just
+    # after the first poll, and an unmapped window's from the step before
+    # its last: a step short at each end (about 20 ms each).
+    shortest = 0.04 if unmapped else 0.06
+    assert shortest <= took <= 0.4, "%s took %.0f ms" % (name, took * 1000)
 
 
 def main(program):
