@@ -58,7 +58,7 @@ std::vector<BarLabel> LayoutBarLabels(const BarSeries& series, const BarWindow& 
         const double number = TextWidth(metrics, ValueText(static_cast<double>(window.Last - 1), separators));
         stride = NiceStride(static_cast<std::size_t>(std::max(1.0, std::ceil((number + LabelSpacing) / slot))));
     } else {
-        const double narrowest = TextWidth(metrics, QStringLiteral("MMM\u2026"));
+        const double narrowest = TextWidth(metrics, QStringLiteral("MMM") + Ellipsis);
         stride = static_cast<std::size_t>(std::max(1.0, std::ceil((narrowest + LabelSpacing) / slot)));
         widest = std::min(widest, std::max(static_cast<double>(stride) * slot - LabelSpacing, narrowest));
     }
@@ -77,12 +77,14 @@ std::vector<BarLabel> LayoutBarLabels(const BarSeries& series, const BarWindow& 
             // Rounding, or the label before pushed in from the chart's edge,
             // took some of this one's room: it is cut shorter, not dropped.
             // Numbers are never cut, so a position that does not fit goes.
+            if (positions)
+                continue;
             const double from = lastRight + LabelSpacing;
             const double to = std::min(inside.right(), centre + widest / 2);
-            if (positions || to <= from)
-                continue;
             std::tie(text, width) = Fitted(metrics, name, to - from);
-            if (text.isEmpty() || width > to - from)
+            // The stride leaves every label room for a letter and the
+            // ellipsis; only a chart too small for that loses one.
+            if (width > to - from || text.isEmpty() || text == Ellipsis)
                 continue;
             rect = PlacedLabel(centre, width, top, height, from, to);
         }

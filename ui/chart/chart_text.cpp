@@ -51,6 +51,16 @@ std::pair<QString, double> Fitted(const QFontMetricsF& metrics, const QString& t
     if (width <= room)
         return {text, width};
     QString cut = metrics.elidedText(text, Qt::ElideRight, room);
-    const double cutWidth = TextWidth(metrics, cut);
+    double cutWidth = TextWidth(metrics, cut);
+    // Qt measures unrounded widths, so its cut, or the whole text that it
+    // left as it was, may round up past the room: then a letter more goes,
+    // down to one letter and the ellipsis.
+    qsizetype kept = cut.endsWith(Ellipsis) ? cut.size() - 1 : cut == text ? text.size() : 0;
+    while (cutWidth > room && --kept > 0) {
+        if (text[kept - 1].isHighSurrogate())
+            continue;
+        cut = text.left(kept) + Ellipsis;
+        cutWidth = TextWidth(metrics, cut);
+    }
     return {std::move(cut), cutWidth};
 }

@@ -40,5 +40,9 @@ struct ChartText {
 
 double TextWidth(const QFontMetricsF& metrics, const QString& text);
 double LineHeight(const QFontMetricsF& metrics);
-// A text cut with an ellipsis to at most `room` pixels, with its width.
+inline constexpr QChar Ellipsis{0x2026};
+
+// A text cut with an ellipsis to at most `room` pixels, with its width; where
+// not even one letter and the ellipsis fit, what Qt makes of it (the ellipsis
+// alone, or nothing), which may be wider than the room.
 std::pair<QString, double> Fitted(const QFontMetricsF& metrics, const QString& text, double room);

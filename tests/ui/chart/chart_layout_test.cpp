@@ -1,5 +1,8 @@
 #include "ui/chart/chart_layout.h"
 
+#include "core/calculations.h"
+#include "core/helper_unit.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFontInfo>
@@ -262,6 +265,70 @@ TEST(ChartLayout, EveryBarOfAFewKeepsItsLabelCutToItsRoom)
                     EXPECT_LE(text.Rect.right(), layout.Bounds.right());
                     if (k > 0) {
                         EXPECT_GE(text.Rect.left() - layout.Labels[k - 1].Text.Rect.right(), 10.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The bars that pressing Calculate gives for `count` formats of the catalogue
+// in order from `start` (2 Ch, one hour or one terabyte), as the page adds them.
+std::vector<std::pair<double, QString>> CatalogueRun(bool storagePage, int start, int count)
+{
+    std::vector<std::pair<double, QString>> bars;
+    for (int i = 0; i < count; ++i) {
+        const int format = (start + i) % VideoFormatCount;
+        // CUSTOM has no rate of its own: the box holds its least, 1.
+        const float rate = std::max(VideoFormatBitRate(format), 1.0f);
+        const double value = storagePage ? static_cast<double>(CalculateStorage(rate, 0, 1, ".").Rate)
+                                         : static_cast<double>(CalculateTime(rate, 0, 1, ".").Hours);
+        const std::string text(VideoFormatCatalogue[static_cast<std::size_t>(format)].DisplayText);
+        bars.emplace_back(value, QString::fromStdString(FormatChartLabel(text)));
+    }
+    return bars;
+}
+
+} // namespace
+
+TEST(ChartLayout, EveryBarOnTheLabelStrideKeepsItsLabelForAnyRunOfFormats)
+{
+    // Among these: CUSTOM to XDCAM HD 422 1280 on the Storage/Time page at
+    // 757 px, where DVCPRO HD once lost its label to the one before.
+    for (const bool storagePage : {true, false}) {
+        const ChartSettings settings = storagePage ? Chart1Settings() : Chart2Settings();
+        for (const QSize size : {QSize(640, 360), DesignSize, QSize(1000, 500)}) {
+            for (int start = 0; start < VideoFormatCount; ++start) {
+                for (int count = 1; count <= 20; ++count) {
+                    SCOPED_TRACE(testing::Message() << (storagePage ? "Storage/Time, " : "Time/Storage, ") << count
+                                                    << " formats from " << start << ", " << size.width() << " wide");
+                    const auto bars = CatalogueRun(storagePage, start, count);
+                    const ChartLayout layout = Layout(MakeSeries(bars), {}, {}, settings, size);
+                    ASSERT_FALSE(layout.Labels.empty());
+                    const std::size_t stride =
+                        layout.Labels.size() > 1 ? layout.Labels[1].Index - layout.Labels[0].Index : 1;
+                    std::vector<std::size_t> expected;
+                    for (std::size_t i = (layout.Shown.First + stride - 1) / stride * stride; i < layout.Shown.Last;
+                         i += stride)
+                        expected.push_back(i);
+                    std::vector<std::size_t> labelled;
+                    for (const BarLabel& label : layout.Labels)
+                        labelled.push_back(label.Index);
+                    ASSERT_EQ(labelled, expected);
+                    for (std::size_t k = 0; k < layout.Labels.size(); ++k) {
+                        const ChartText& text = layout.Labels[k].Text;
+                        const QString& whole = bars[layout.Labels[k].Index].second;
+                        // Whole, or at least one letter and the ellipsis.
+                        const bool cut = text.Text.size() >= 2 && text.Text.endsWith(u'\u2026') &&
+                                         whole.startsWith(text.Text.chopped(1));
+                        EXPECT_TRUE(text.Text == whole || cut) << text.Text.toStdString();
+                        EXPECT_GE(text.Rect.left(), layout.Bounds.left());
+                        EXPECT_LE(text.Rect.right(), layout.Bounds.right());
+                        if (k > 0) {
+                            EXPECT_GE(text.Rect.left() - layout.Labels[k - 1].Text.Rect.right(), 10.0);
+                        }
                     }
                 }
             }

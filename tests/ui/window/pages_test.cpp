@@ -265,6 +265,28 @@ TEST_F(PagesTest, EveryPressAddsABarAndClearGraphEmptiesOnlyItsOwnChart)
     EXPECT_EQ(Bars("Chart1").front().X, 0.0);
 }
 
+TEST_F(PagesTest, ThirteenFormatsInCatalogueOrderEachKeepTheirLabel)
+{
+    // From the first state (CUSTOM) on; DVCPRO HD, the sixth, once lost its
+    // label on the Storage/Time page at the window's own size.
+    for (const Page& page : {StorageTime, TimeStorage}) {
+        ShowPage(page.tab);
+        for (int format = 0; format < 13; ++format) {
+            if (format > 0)
+                Choose(page.formats, format);
+            Click(page.calculate);
+        }
+        const ChartLayout layout = Find<BarChart>(page.chart)->CurrentLayout();
+        ASSERT_EQ(layout.Labels.size(), 13u) << page.chart;
+        for (const BarLabel& label : layout.Labels) {
+            const QString& whole = Bars(page.chart)[label.Index].Label;
+            EXPECT_TRUE(label.Text.Text == whole ||
+                        (label.Text.Text.endsWith(QChar(0x2026)) && whole.startsWith(label.Text.Text.chopped(1))))
+                << label.Text.Text.toStdString();
+        }
+    }
+}
+
 TEST_F(PagesTest, SwitchingTabsKeepsBothPages)
 {
     Choose("Cb_Formats", 5);
