@@ -11,24 +11,34 @@
 namespace {
 
 // Says the current item when the list opens: Orca reads only the size of a
-// list that opens with no item newly focused.
-class ListOpening : public QObject {
+// list that opens with no item newly focused. An item chosen in the open
+// list is not said again: the box takes the focus back as the list closes,
+// just before it takes the item, and a screen reader says the box with its
+// new item then.
+class ListWatch : public QObject {
 public:
-    explicit ListOpening(QComboBox* box)
+    explicit ListWatch(QComboBox* box)
         : QObject(box)
         , m_box(box)
     {
     }
 
+    bool Closing() const { return m_closing; }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             AnnounceInWindow(*m_box, m_box->currentText());
+        } else if (event->type() == QEvent::Hide) {
+            m_closing = true;
+            QMetaObject::invokeMethod(this, [this] { m_closing = false; }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     QComboBox* m_box;
+    bool m_closing = false;
 };
 
 } // namespace
@@ -39,18 +49,19 @@ ComboAccessible::ComboAccessible(QComboBox* box)
     // Made when a screen reader first asks for the box. The box keeps its
     // row label as its name, so a screen reader hears of a new item chosen
     // with the arrow keys on the closed list only when it is said.
-    m_itemChosen = QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-        if (box->hasFocus() && !QtInternals::ComboListShown(*box))
+    auto* list = new ListWatch(box);
+    m_listWatch = list;
+    m_itemChosen = QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, list] {
+        if (box->hasFocus() && !QtInternals::ComboListShown(*box) && !list->Closing())
             AnnounceInWindow(*box, box->currentText());
     });
-    m_listOpening = new ListOpening(box);
-    QtInternals::ComboPopup(*box)->installEventFilter(m_listOpening);
+    QtInternals::ComboPopup(*box)->installEventFilter(list);
 }
 
 ComboAccessible::~ComboAccessible()
 {
     QObject::disconnect(m_itemChosen);
-    delete m_listOpening;
+    delete m_listWatch;
 }
 
 void* ComboAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -40,5 +40,5 @@ private:
     // Made anew whenever the box is shown again (see RenewAccessibleOnShow):
     // what it hooks onto the box goes with it.
     QMetaObject::Connection m_itemChosen;
-    QPointer<QObject> m_listOpening;
+    QPointer<QObject> m_listWatch;
 };

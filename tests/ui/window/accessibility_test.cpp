@@ -414,4 +414,17 @@ TEST_F(KeyboardTest, ArrowsOnAClosedListAndTheChartSayWhatTheyChoseOnce)
     told.clear();
     Press(Qt::Key_Left);
     EXPECT_EQ(told, QStringList{"NTSC DV, 11.25, bar 1 of 2"});
+    // The open list says its item as it opens; an item taken from it is said
+    // with the box as the focus comes back, not told once more.
+    formats->setFocus();
+    told.clear();
+    formats->showPopup();
+    QTest::keyClick(formats->view(), Qt::Key_Down);
+    QTest::keyClick(formats->view(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(formats->currentText(), "PAL DV");
+    EXPECT_EQ(told, QStringList{"NTSC DV"});
+    told.clear();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(told, QStringList{"MPEG 2 15"});
 }
