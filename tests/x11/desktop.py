@@ -101,15 +101,6 @@ class App(Started):
         """Every accessible of this role below root, in tree order."""
         return [a for a in walk(root or self.accessible) if role_name(a) == role]
 
-    def wait_until(self, condition, timeout=5):
-        """Polls condition until it holds; returns its last value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value or time.monotonic() > deadline:
-                return value
-            time.sleep(0.05)
-
     def focused(self):
         """The focused control. Qt 6.4 leaves a stale "focused" on a page tab
         after the focus moved on, so the last focused node in tree order wins."""
@@ -196,7 +187,8 @@ def walk(node, depth=0):
 
 
 def settle(seconds=0.15):
-    """Lets the program handle what the X server delivered."""
+    """Paces input as a person types: what the input changes is read with
+    waits.wait_for, never trusted to be there after this pause."""
     time.sleep(seconds)
 
 
