@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+from waits import wait_for
+
 SKIP = 77
 
 
@@ -158,8 +160,12 @@ def pixel(x, y):
 
 def put_clipboard(content):
     """Puts text on the clipboard as another program would (xclip keeps
-    serving it until something else takes the clipboard)."""
+    serving it until something else takes the clipboard). xclip returns
+    before its background half has taken the clipboard, and until then a
+    paste gets what was there before: so this returns once the clipboard
+    gives the text."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=content, text=True, check=True)
+    wait_for(content, lambda: read_clipboard("UTF8_STRING").decode("utf-8"), what="xclip did not take the clipboard")
 
 
 def icon_sizes(window):
