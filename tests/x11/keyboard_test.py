@@ -77,12 +77,15 @@ with App(sys.argv[1]) as app:
         app.key("Tab")
         wait_for(stop, lambda: focus(app))
     app.key("Tab")
-    wait_for("chart", lambda: focus(app)[0])
+    wait_until(lambda f: f[0] == "chart", lambda: focus(app), what="Tab did not reach the chart")
+
+    def chosen_bar():
+        role, name = focus(app)
+        return role, name.rsplit(", ", 1)[-1]
     for key, chosen in (("Left", "bar 2 of 3"), ("Left", "bar 1 of 3"), ("Left", "bar 1 of 3"),
                         ("Right", "bar 2 of 3"), ("End", "bar 3 of 3"), ("Home", "bar 1 of 3")):
         app.key(key)
-        wait_for(("chart", chosen), lambda: (focus(app)[0], focus(app)[1].rsplit(", ", 1)[-1]),
-                 what="after %s the chart's chosen bar" % key)
+        wait_for(("chart", chosen), chosen_bar, what="after %s the chart's chosen bar" % key)
     app.key("shift+Tab", "shift+Tab", "shift+Tab", "Return")  # Clear Graph
     wait_for("No bars.", lambda: bars(app))
 
