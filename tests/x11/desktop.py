@@ -105,10 +105,23 @@ class App(Started):
 
     def focused(self):
         """The focused control. Qt 6.4 leaves a stale "focused" on a page tab
-        after the focus moved on, so the last focused node in tree order wins."""
-        found = [a for a in walk(self.accessible)
-                 if a.getState().contains(pyatspi.STATE_FOCUSED)
-                 and role_name(a) not in ("page tab list", "filler", "frame")]
+        after the focus moved on, so the last focused node in tree order wins.
+        Only what shows can have the focus: the hidden page and the closed
+        lists' items, most of the tree, are not read (each read is a bus
+        call, and tests poll this)."""
+        found = []
+
+        def visit(node, depth):
+            if node is None or depth > 40:
+                return
+            state = node.getState()
+            if depth > 0 and not state.contains(pyatspi.STATE_SHOWING):
+                return
+            if state.contains(pyatspi.STATE_FOCUSED) and role_name(node) not in ("page tab list", "filler", "frame"):
+                found.append(node)
+            for child in node:
+                visit(child, depth + 1)
+        visit(self.accessible, 0)
         return found[-1] if found else None
 
 

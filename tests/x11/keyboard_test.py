@@ -21,10 +21,6 @@ def focus(app):
     return (role_name(f), f.name) if f else None
 
 
-def bars(app):
-    return app.all("chart")[0].description
-
-
 with App(sys.argv[1]) as app:
     # Tab walks the rows of the page, from the tab strip where it starts.
     for row in ROWS:
@@ -49,6 +45,8 @@ with App(sys.argv[1]) as app:
     # The arrow keys change a list; the format puts its rate in the box.
     formats, audio = app.all("combo box")[:2]
     bit_rate, hours = app.all("spin button")[:2]
+    chart = app.all("chart")[0]
+    bars = lambda: chart.description
     app.key("Down")
     wait_for(("NTSC DV", "25"), lambda: (text(formats), text(bit_rate)))
     app.key("Tab", "Down")
@@ -62,13 +60,13 @@ with App(sys.argv[1]) as app:
     wait_for(("10", 1), lambda: (text(hours), hours.queryValue().currentValue))  # typed, not yet committed
     app.key("Return")
     wait_for(10, lambda: hours.queryValue().currentValue)
-    assert focus(app) == ROWS[3] and bars(app) == "No bars.", (focus(app), bars(app))
+    assert focus(app) == ROWS[3] and bars() == "No bars.", (focus(app), bars())
 
     # Space, Return and keypad Enter press the focused button.
     app.key("Tab")
     for n, key in enumerate(["space", "Return", "KP_Enter"], start=1):
         app.key(key)
-        wait_until(lambda d, n=n: d.startswith(("%d bar." if n == 1 else "%d bars.") % n), lambda: bars(app),
+        wait_until(lambda d, n=n: d.startswith(("%d bar." if n == 1 else "%d bars.") % n), bars,
                    what="%s did not make %d bars" % (key, n))
     # After Clear Graph, Tab reaches the two results, then the chart, which
     # walks its bars with the arrow keys, Home and End; the chosen bar is its
@@ -87,10 +85,11 @@ with App(sys.argv[1]) as app:
         app.key(key)
         wait_for(("chart", chosen), chosen_bar, what="after %s the chart's chosen bar" % key)
     app.key("shift+Tab", "shift+Tab", "shift+Tab", "Return")  # Clear Graph
-    wait_for("No bars.", lambda: bars(app))
+    wait_for("No bars.", bars)
 
     # Ctrl+Tab and Ctrl+Shift+Tab switch pages, from wherever the focus is.
-    shown = lambda: [t.name for t in app.all("page tab") if has_state(t, pyatspi.STATE_SELECTED)]
+    tabs = app.all("page tab")
+    shown = lambda: [t.name for t in tabs if has_state(t, pyatspi.STATE_SELECTED)]
     app.key("ctrl+Tab")
     wait_for(["Time/Storage"], shown)
     app.key("ctrl+shift+Tab")

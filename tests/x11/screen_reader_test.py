@@ -18,8 +18,8 @@ def value(spin):
     return v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement
 
 
-def selected_pages(app):
-    return [tab.name for tab in app.all("page tab") if has_state(tab, pyatspi.STATE_SELECTED)]
+def selected_pages(tabs):
+    return [tab.name for tab in tabs if has_state(tab, pyatspi.STATE_SELECTED)]
 
 
 with App(sys.argv[1]) as app:
@@ -68,9 +68,10 @@ with App(sys.argv[1]) as app:
                lambda: chart.description, what="the chart does not describe its bar")
 
     # The current page is the selected tab, for either page.
-    assert selected_pages(app) == ["Storage/Time "], selected_pages(app)
+    tabs = app.all("page tab")
+    assert selected_pages(tabs) == ["Storage/Time "], selected_pages(tabs)
     app.key("ctrl+Tab")
-    wait_for(["Time/Storage"], lambda: selected_pages(app))
+    wait_for(["Time/Storage"], lambda: selected_pages(tabs))
     app.key("ctrl+shift+Tab")
-    wait_for(["Storage/Time "], lambda: selected_pages(app))
+    wait_for(["Storage/Time "], lambda: selected_pages(tabs))
 print("ok")
