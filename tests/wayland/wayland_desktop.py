@@ -8,6 +8,8 @@ import sys
 import tempfile
 import time
 
+from waits import idle
+
 SKIP = 77
 # The headless output that wayland_session.sh sets up.
 OUTPUT_SIZE = (1280, 1024)
@@ -62,12 +64,15 @@ class App:
         self.process = subprocess.Popen([program], stderr=self.errors)
         try:
             # Keys go to the window that has the keyboard's focus: the
-            # window is ready for them once sway has given it the focus.
+            # window is ready for them once sway has given it the focus and
+            # the program has finished starting (it builds its second page
+            # after the first frame).
             deadline = time.monotonic() + timeout
             while not (window_node(self.process.pid) or {}).get("focused"):
                 assert self.process.poll() is None, "the program ended:\n" + self.stderr()
                 assert time.monotonic() < deadline, "no focused window after %d s" % timeout
                 time.sleep(0.05)
+            idle(self.process.pid)
         except BaseException:
             self._end()
             raise

@@ -9,7 +9,7 @@ import time
 
 import pyatspi
 
-from waits import wait_for
+from waits import idle, wait_for
 
 SKIP = 77
 
@@ -54,6 +54,8 @@ class App(Started):
         # No window manager runs here, so the window gets the input focus directly.
         xdotool("windowfocus", "--sync", self.window)
         self.accessible = self._find_application(timeout)
+        # It builds its second page after the first frame: ready once idle.
+        idle(self.process.pid)
 
     def _find_application(self, timeout):
         deadline = time.monotonic() + timeout

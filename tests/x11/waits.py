@@ -71,3 +71,18 @@ def steady(read, seconds, timeout=TIMEOUT, what=None, interval=0.05):
             return value
         if now > deadline:
             raise AssertionError("%s after %.0f s" % (what or "still changing", timeout))
+
+
+def cpu_time(pid):
+    """The processor time a process has used so far, in clock ticks."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def idle(pid, seconds=0.5, timeout=TIMEOUT):
+    """Waits until the process has used no processor time for `seconds`:
+    a program that has finished starting and waits for input, as a user
+    finds it. A starved program shows as busy, not idle: the kernel runs
+    every waiting process many times a second."""
+    steady(lambda: cpu_time(pid), seconds, timeout, what="the program never came to rest")
