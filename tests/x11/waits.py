@@ -55,9 +55,9 @@ def stays(expected, read, seconds, what=None, interval=0.05):
 
 def steady(read, seconds, timeout=TIMEOUT, what=None, interval=0.05):
     """Calls read() until it has given the same value for `seconds`, and
-    returns that value: for a screen whose every pixel is not known in
-    advance, where a picture taken while the program still paints would
-    make any later change look like the one a test waits for."""
+    returns that value: for a state not known in advance, such as a
+    screen's pixels, where a picture taken while the program still paints
+    would make any later change look like the one a test waits for."""
     deadline = time.monotonic() + timeout
     value = read()
     since = time.monotonic()
