@@ -104,7 +104,12 @@ cat >"$work/orca/orca-customizations.py" <<EOF
 from orca import debug
 debug.debugFile.reconfigure(line_buffering=True)
 EOF
-orca --debug-file="$ORCA_DEBUG_FILE" -u "$work/orca" >"$work/orca.log" 2>&1 9>&- &
+# Orca runs in a session of its own, as a desktop starts it, not in the
+# one whose work may keep the processors busy (the kernel shares the time
+# out by session). The program under test gives Orca 100 ms to claim a key
+# before taking it as its own (Qt's rule): a starved Orca would let its
+# review keys on the keypad move the window's lists.
+setsid orca --debug-file="$ORCA_DEBUG_FILE" -u "$work/orca" >"$work/orca.log" 2>&1 9>&- &
 orca_pid=$!
 pids+=("$orca_pid")
 # Orca is ready when it has said that it is on.

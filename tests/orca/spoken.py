@@ -34,7 +34,7 @@ class Speech:
         self._partial = lines.pop()
         return [m.group(1) for m in map(_UTTERANCE.search, lines) if m]
 
-    def listen(self, until=(), timeout=10.0, quiet=0.8):
+    def listen(self, until=(), timeout=20.0, quiet=0.8):
         """The utterances from the last read on, once the `until` texts were
         spoken (see Heard.said) and Orca then kept quiet for `quiet` seconds,
         or when `timeout` seconds have passed."""

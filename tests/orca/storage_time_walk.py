@@ -5,6 +5,7 @@ import sys
 from desktop import read_clipboard
 from page_walk import fill_in
 from spoken import Program
+from waits import wait_for
 
 with Program(sys.argv[1]) as app:
     fill_in(app, "Set Time (Hours)", "10")
@@ -16,7 +17,7 @@ with Program(sys.argv[1]) as app:
     # The results are next, to hear again and copy; then the chart's bars.
     app.hear("Tab", said=["46.32 Gb/Hour "])
     app.press("ctrl+c")
-    assert read_clipboard("UTF8_STRING") == b"46.32 Gb/Hour "
+    wait_for(b"46.32 Gb/Hour ", lambda: read_clipboard("UTF8_STRING"), what="the focused result was not copied")
     app.hear("Tab", said=["463.20 Gb for 10 Hrs"])
     app.hear("Tab", said=["DVCPRO HD, 46.32, bar 2 of 2"])
     app.hear("Left", said=["DVCPRO HD, 46.32, bar 1 of 2."])

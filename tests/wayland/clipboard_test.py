@@ -6,6 +6,7 @@ import subprocess
 import sys
 
 from virtual_pointer import VirtualPointer
+from waits import wait_for, wait_until
 from wayland_desktop import App, OUTPUT_SIZE, grab, need, read_clipboard, settle
 
 need("wtype", "wl-paste", "grim", "convert")
@@ -36,20 +37,20 @@ with App(sys.argv[1]) as app, VirtualPointer(OUTPUT_SIZE) as mouse:
         mouse.click(left + CALCULATE[0], top + CALCULATE[1])
         settle(0.3)
 
+    # Each copy differs from the one before, so a wait for it ends on it.
     choose_from_menu(app, mouse, CHART_EMPTY_SPOT, 2)
-    text = read_clipboard().decode("utf-8")
-    assert text == "Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n", repr(text)
+    wait_for("Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n", lambda: read_clipboard().decode("utf-8"),
+             what="the chart's bars were not copied")
 
     choose_from_menu(app, mouse, CHART_EMPTY_SPOT, 1)
-    png = read_clipboard("image/png")
-    assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
+    png = wait_until(lambda png: png[:8] == b"\x89PNG\r\n\x1a\n", lambda: read_clipboard("image/png"),
+                     what="the chart's picture was not copied")
     mouse.move(1, 1)  # off the window: nothing hovered, no tooltip
-    settle(0.5)
-    assert to_ppm(png) == grab(app, CHART), "the copied picture differs from the chart on the screen"
+    # The chart repaints without the menu and the hover: then it is the picture.
+    wait_for(to_ppm(png), lambda: grab(app, CHART), what="the copied picture differs from the chart on the screen")
 
     choose_from_menu(app, mouse, RATE_RESULT, 1)
-    copied = read_clipboard().decode("utf-8")
-    assert copied == "0.45 Gb/Hour ", repr(copied)
+    wait_for("0.45 Gb/Hour ", lambda: read_clipboard().decode("utf-8"), what="the result was not copied")
     status = app.close()
 assert status == 0, status
 print("OK")

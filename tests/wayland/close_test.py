@@ -6,6 +6,7 @@ import sys
 import tempfile
 import time
 
+from waits import idle
 from wayland_desktop import swaymsg, window_rect
 
 CLOSES = int(sys.argv[2]) if len(sys.argv) > 2 else 50
@@ -19,7 +20,7 @@ with tempfile.TemporaryFile() as errors:
         while window_rect(program.pid) is None:
             assert time.monotonic() < deadline, "no window after 20 s"
             time.sleep(0.05)
-        time.sleep(0.3)  # shown and idle, as a user finds it
+        idle(program.pid)  # shown and started, as a user finds it
         swaymsg("[pid=%d] kill" % program.pid)
         try:
             status = program.wait(10)

@@ -4,9 +4,9 @@ click) in the first frame after a choice, with no picture of the list left
 over it; and a session with lists, menus, calculations, a tooltip, panning
 and zooming prints nothing on standard error."""
 import sys
-import time
 
 from virtual_pointer import VirtualPointer
+from waits import steady, wait_until
 from wayland_desktop import App, OUTPUT_SIZE, grab, need, settle
 
 need("wtype", "grim")
@@ -21,26 +21,27 @@ CHART = (2, 381, 757, 429)
 ON_A_BAR = (400, 600)
 
 
-def changes(app, area, action, wait):
-    """Whether `area` looks different `wait` seconds after `action`."""
+def changes(app, area, action, what):
+    """Fails unless `area` comes to look different after `action`."""
     before = grab(app, area)
     action()
-    settle(wait)
-    return grab(app, area) != before
+    wait_until(lambda now: now != before, lambda: grab(app, area), what=what)
 
 
 with App(sys.argv[1]) as app:
     app.key("Tab")  # to the format list
     for choice in range(3):
-        before = grab(app, CHOSEN)
+        # What the box shows once it has painted its focus and last choice:
+        # the next change there is the choice.
+        before = steady(lambda: grab(app, CHOSEN), 0.5)
+        steady(lambda: grab(app, BENEATH), 0.5)
         app.key("F4")
         app.key("Down", pause=0.1)
         app.key("Return", pause=0)
         # The first frame that shows the choice shows what lies beneath the
         # list, however long the program took to get there.
-        deadline = time.monotonic() + 5
-        while grab(app, CHOSEN) == before:
-            assert time.monotonic() < deadline, "choice %d was not taken" % (choice + 1)
+        wait_until(lambda now: now != before, lambda: grab(app, CHOSEN), interval=0,
+                   what="choice %d was not taken" % (choice + 1))
         soon = grab(app, BENEATH)
         settle(0.3)
         assert soon == grab(app, BENEATH), "after choice %d the list still covered the window" % (choice + 1)
@@ -53,17 +54,19 @@ with App(sys.argv[1]) as app:
         left, top, _, _ = app.rect()
         for _ in range(40):
             mouse.click(left + CALCULATE[0], top + CALCULATE[1])
+        # The chart with its forty bars, before the pointer rests on one.
+        steady(lambda: grab(app, CHART), 0.5)
         bar = (left + ON_A_BAR[0], top + ON_A_BAR[1])
         mouse.move(*bar)
-        settle(0.1)
-        assert changes(app, (ON_A_BAR[0], ON_A_BAR[1] + 26, 30, 10), lambda: None, 1.5), "no tooltip"
-        assert changes(app, CHART, lambda: mouse.wheel(-3), 0.3), "the wheel did not pan"
+        settle(0.1)  # the bar's hover drawn; its tooltip follows later
+        changes(app, (ON_A_BAR[0], ON_A_BAR[1] + 26, 30, 10), lambda: None, "no tooltip")
+        changes(app, CHART, lambda: mouse.wheel(-3), "the wheel did not pan")
         mouse.press()
         mouse.move(bar[0] + 150, bar[1] + 60)
-        assert changes(app, CHART, mouse.release, 0.3), "the drag did not zoom"
+        changes(app, CHART, mouse.release, "the drag did not zoom")
         mouse.press()
         mouse.move(bar[0] - 150, bar[1] - 60)
-        assert changes(app, CHART, mouse.release, 0.3), "the drag back did not undo the zoom"
+        changes(app, CHART, mouse.release, "the drag back did not undo the zoom")
         mouse.click(*bar, button="right")
         settle(0.3)
         app.key("Escape")

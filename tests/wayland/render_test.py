@@ -6,7 +6,8 @@ import subprocess
 import sys
 import time
 
-from wayland_desktop import App, grab, need, settle
+from waits import wait_until
+from wayland_desktop import App, grab, need
 
 need("xdotool", "import", "convert")
 program = sys.argv[1]
@@ -35,20 +36,24 @@ del x11["WAYLAND_DISPLAY"]
 process = subprocess.Popen([program], env=x11)
 try:
     window = x11_window(process)
-    settle(0.5)
-    under_x11 = subprocess.run(["import", "-window", window, "ppm:-"], env=x11, check=True,
-                               stdout=subprocess.PIPE).stdout
+    with App(program) as app:
+        _, _, width, height = app.rect()
+        # Both windows run side by side and are read until both have painted
+        # the same: a window still drawing its first frames differs for a
+        # moment; one that looks different keeps differing.
+        def both():
+            under_x11 = subprocess.run(["import", "-window", window, "ppm:-"], env=x11, check=True,
+                                       stdout=subprocess.PIPE).stdout
+            return under_x11, grab(app, (0, 0, width, height))
+        try:
+            wait_until(lambda shots: pixels(shots[0]) == pixels(shots[1]), both, timeout=30)
+        except AssertionError:
+            for name, picture in zip(("x11", "wayland"), both()):
+                subprocess.run(["convert", "ppm:-", "/tmp/render_%s_%d.png" % (name, os.getpid())], input=picture)
+            raise AssertionError("the windows differ; see /tmp/render_*_%d.png" % os.getpid()) from None
+        status = app.close()
 finally:
     process.kill()
     process.wait()
-
-with App(program) as app:
-    _, _, width, height = app.rect()
-    under_wayland = grab(app, (0, 0, width, height))
-    status = app.close()
 assert status == 0, status
-if pixels(under_wayland) != pixels(under_x11):
-    for name, picture in (("x11", under_x11), ("wayland", under_wayland)):
-        subprocess.run(["convert", "ppm:-", "/tmp/render_%s_%d.png" % (name, os.getpid())], input=picture)
-    raise AssertionError("the windows differ; see /tmp/render_*_%d.png" % os.getpid())
 print("OK: %d x %d pixels alike" % (width, height))

@@ -8,6 +8,8 @@ import sys
 import tempfile
 import time
 
+from waits import idle
+
 SKIP = 77
 # The headless output that wayland_session.sh sets up.
 OUTPUT_SIZE = (1280, 1024)
@@ -24,20 +26,30 @@ def swaymsg(*args):
     return subprocess.run(["swaymsg", *args], check=True, stdout=subprocess.PIPE, text=True).stdout
 
 
-def window_rect(pid):
-    """The (x, y, width, height) of the process's window on the output, or None."""
+def window_node(pid):
+    """sway's node of the process's visible window, or None."""
     tree = json.loads(swaymsg("-r", "-t", "get_tree"))
     stack = [tree]
     while stack:
         node = stack.pop()
         if node.get("pid") == pid and node.get("visible"):
-            r = node["rect"]
-            return r["x"], r["y"], r["width"], r["height"]
+            return node
         stack.extend(node.get("nodes", []) + node.get("floating_nodes", []))
     return None
 
 
+def window_rect(pid):
+    """The (x, y, width, height) of the process's window on the output, or None."""
+    node = window_node(pid)
+    if node is None:
+        return None
+    r = node["rect"]
+    return r["x"], r["y"], r["width"], r["height"]
+
+
 def settle(seconds=0.2):
+    """Paces input as a person does: what the input changes is read with
+    waits.wait_for, never trusted to be there after this pause."""
     time.sleep(seconds)
 
 
@@ -51,12 +63,16 @@ class App:
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program], stderr=self.errors)
         try:
+            # Keys go to the window that has the keyboard's focus: the
+            # window is ready for them once sway has given it the focus and
+            # the program has finished starting (it builds its second page
+            # after the first frame).
             deadline = time.monotonic() + timeout
-            while window_rect(self.process.pid) is None:
+            while not (window_node(self.process.pid) or {}).get("focused"):
                 assert self.process.poll() is None, "the program ended:\n" + self.stderr()
-                assert time.monotonic() < deadline, "no window after %d s" % timeout
+                assert time.monotonic() < deadline, "no focused window after %d s" % timeout
                 time.sleep(0.05)
-            settle(0.5)
+            idle(self.process.pid)
         except BaseException:
             self._end()
             raise

@@ -8,6 +8,8 @@ import sys
 import tempfile
 import time
 
+from waits import wait_until
+
 SKIP = 77
 for tool in ("weston", "weston-screenshooter"):
     if subprocess.call(["sh", "-c", "command -v " + tool], stdout=subprocess.DEVNULL) != 0:
@@ -37,6 +39,26 @@ def title_bar(raw):
     raise AssertionError("no title bar on the screen")
 
 
+def icon_pixels(raw):
+    """(left, top, red pixels at the title bar's left end, where the icon goes)."""
+    left, top = title_bar(raw)
+    red = sum(1 for y in range(top, top + 28) for x in range(left, left + 40)
+              if raw[(y * WIDTH + x) * 3] > 150 and max(raw[(y * WIDTH + x) * 3 + 1:(y * WIDTH + x) * 3 + 3]) < 70)
+    return left, top, red
+
+
+def screenshot(work, environment):
+    """What weston shows now, as RGB bytes."""
+    for old in os.listdir(work):
+        if old.endswith(".png"):
+            os.remove(os.path.join(work, old))
+    subprocess.run(["weston-screenshooter"], cwd=work, env=environment, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shots = [f for f in os.listdir(work) if f.endswith(".png")]
+    assert shots, "weston-screenshooter wrote no picture"
+    return pixels(os.path.join(work, shots[0]))
+
+
 with tempfile.TemporaryDirectory() as work:
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
@@ -57,23 +79,22 @@ with tempfile.TemporaryDirectory() as work:
             if os.path.exists(os.path.join(runtime, "wayland-icon")):
                 break
             time.sleep(0.05)
-        time.sleep(1)  # the desktop shell's panel and background
+        # The screenshooter answers once the desktop shell runs.
+        wait_until(lambda raw: True, lambda: screenshot(work, environment), what="weston takes no screenshots")
         program = subprocess.Popen([sys.argv[1]], env=environment)
-        time.sleep(2)  # the first frame, and whatever follows it while idle
-        subprocess.run(["weston-screenshooter"], cwd=work, env=environment, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        program.terminate()
-        program.wait(10)
+        try:
+            # Idle after its first frames, the program repaints nothing: an
+            # icon missing from the first frame stays missing, and the wait
+            # fails on it.
+            left, top, red = wait_until(lambda found: found[2] > 100,
+                                        lambda: icon_pixels(screenshot(work, environment)),
+                                        what="no icon in the title bar")
+        finally:
+            program.terminate()
+            program.wait(10)
     finally:
         weston.terminate()
         weston.wait(10)
-    shots = [f for f in os.listdir(work) if f.endswith(".png")]
-    assert shots, "weston-screenshooter wrote no picture"
-    raw = pixels(os.path.join(work, shots[0]))
 
-left, top = title_bar(raw)
-red = sum(1 for y in range(top, top + 28) for x in range(left, left + 40)
-          if raw[(y * WIDTH + x) * 3] > 150 and max(raw[(y * WIDTH + x) * 3 + 1:(y * WIDTH + x) * 3 + 3]) < 70)
 print("title bar at %d,%d; red icon pixels at its left end: %d" % (left, top, red))
-assert red > 100, "no icon in the title bar"
 print("OK")

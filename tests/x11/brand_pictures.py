@@ -4,7 +4,8 @@ pixel doubled."""
 import os
 import sys
 
-from desktop import App, grab, need, settle
+from desktop import App, grab, need
+from waits import wait_for
 
 # Where the word mark and the five emblems are drawn, in device-independent pixels.
 PICTURES = {
@@ -23,24 +24,28 @@ def mixed_blocks(rows):
                if len({rows[y][x], rows[y][x + 1], rows[y + 1][x], rows[y + 1][x + 1]}) > 1)
 
 
+def blurred(window):
+    """The pictures that look doubled, each with how it falls short."""
+    failures = []
+    for name, (x, y, w, h) in PICTURES.items():
+        mixed = mixed_blocks(grab(window, x * 2, y * 2, w * 2, h * 2))
+        # A doubled picture has none; a picture drawn for the scale has them along every edge.
+        if mixed < w * h // 20:
+            failures.append("%s: only %d of %d 2x2 blocks hold more than one colour" % (name, mixed, w * h))
+    return failures
+
+
 def main(program):
     need("import", "convert")
     scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
     if scale != 2:
         print("SKIP: this test reads the pictures at a scale factor of 2")
         sys.exit(77)
-    failures = []
     with App(program) as app:
-        settle(0.5)
-        for name, (x, y, w, h) in PICTURES.items():
-            rows = grab(app.window, x * 2, y * 2, w * 2, h * 2)
-            mixed = mixed_blocks(rows)
-            # A doubled picture has none; a picture drawn for the scale has them along every edge.
-            if mixed < w * h // 20:
-                failures.append("%s: only %d of %d 2x2 blocks hold more than one colour" % (name, mixed, w * h))
-    for failure in failures:
-        print("FAIL: " + failure)
-    return 1 if failures else 0
+        # Read until the window has painted them all; a doubled picture
+        # never passes, and the last reading says which.
+        wait_for([], lambda: blurred(app.window), what="pictures not drawn for the scale")
+    return 0
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@ program keeps the selection."""
 import struct
 import sys
 
-from desktop import App, read_clipboard, extents, need, settle, role_name
+from desktop import App, read_clipboard, extents, need, role_name
+from waits import wait_for, wait_until
 
 need("xclip")
 
@@ -17,17 +18,18 @@ with App(sys.argv[1]) as app:
     chart = app.named("chart", "Chart: Gb per 1 Hour")
 
     # The menu opens with nothing chosen: Down reaches its first command.
+    # Each copy differs from the one before, so a wait for it ends on it.
     app.click_on(chart, button=3)
     app.key("Down", "Down", "Return")
+    wait_for("Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n",
+             lambda: read_clipboard("UTF8_STRING").decode("utf-8"), what="the chart's bars were not copied")
     targets = read_clipboard("TARGETS").decode().split()
     assert "text/plain" in targets or "UTF8_STRING" in targets, targets
-    text = read_clipboard("UTF8_STRING").decode("utf-8")
-    assert text == "Format\tGb per 1 Hour\nCUSTOM\t0.45\nCUSTOM\t0.45\n", repr(text)
 
     app.click_on(chart, button=3)
     app.key("Down", "Return")
-    targets = read_clipboard("TARGETS").decode().split()
-    assert "image/png" in targets, targets
+    wait_until(lambda targets: "image/png" in targets, lambda: read_clipboard("TARGETS").decode().split(),
+               what="the chart's picture was not copied")
     png = read_clipboard("image/png")
     assert png[:8] == b"\x89PNG\r\n\x1a\n", png[:8]
     width, height = struct.unpack(">II", png[16:24])
@@ -39,20 +41,18 @@ with App(sys.argv[1]) as app:
     assert rate is not None, "no result label"
     app.click_on(rate, button=3)
     app.key("Down", "Return")
-    copied = read_clipboard("UTF8_STRING").decode("utf-8")
-    assert copied == rate.name, (copied, rate.name)
-    settle()
+    wait_for(rate.name, lambda: read_clipboard("UTF8_STRING").decode("utf-8"), what="the result was not copied")
 
     # From the keyboard: Tab reaches the results after Clear Graph, Ctrl+C
     # copies the focused one; the Menu key and Shift+F10 open a menu whose
     # first command Return takes.
     app.click_on(calculate)
     app.key("Tab", "Tab")
-    assert app.focused().name == "0.45 Gb/Hour ", app.focused().name
+    wait_for("0.45 Gb/Hour ", lambda: app.focused().name)
     app.key("Tab", "ctrl+c")
-    assert read_clipboard("UTF8_STRING") == b"0.45 Gb for 1 Hrs"
+    wait_for(b"0.45 Gb for 1 Hrs", lambda: read_clipboard("UTF8_STRING"))
     app.key("shift+Tab", "Menu", "Return")
-    assert read_clipboard("UTF8_STRING") == b"0.45 Gb/Hour "
+    wait_for(b"0.45 Gb/Hour ", lambda: read_clipboard("UTF8_STRING"))
     app.key("Tab", "Tab", "shift+F10", "Down", "Return")  # the chart: Copy Data
-    assert read_clipboard("UTF8_STRING").startswith(b"Format\tGb per 1 Hour\n")
+    wait_for(b"Format\tGb per 1 Hour\n" + b"CUSTOM\t0.45\n" * 3, lambda: read_clipboard("UTF8_STRING"))
 print("OK")

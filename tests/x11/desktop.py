@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+from waits import idle, wait_for
+
 SKIP = 77
 
 
@@ -52,6 +54,8 @@ class App(Started):
         # No window manager runs here, so the window gets the input focus directly.
         xdotool("windowfocus", "--sync", self.window)
         self.accessible = self._find_application(timeout)
+        # It builds its second page after the first frame: ready once idle.
+        idle(self.process.pid)
 
     def _find_application(self, timeout):
         deadline = time.monotonic() + timeout
@@ -101,21 +105,25 @@ class App(Started):
         """Every accessible of this role below root, in tree order."""
         return [a for a in walk(root or self.accessible) if role_name(a) == role]
 
-    def wait_until(self, condition, timeout=5):
-        """Polls condition until it holds; returns its last value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = condition()
-            if value or time.monotonic() > deadline:
-                return value
-            time.sleep(0.05)
-
     def focused(self):
         """The focused control. Qt 6.4 leaves a stale "focused" on a page tab
-        after the focus moved on, so the last focused node in tree order wins."""
-        found = [a for a in walk(self.accessible)
-                 if a.getState().contains(pyatspi.STATE_FOCUSED)
-                 and role_name(a) not in ("page tab list", "filler", "frame")]
+        after the focus moved on, so the last focused node in tree order wins.
+        Only what shows can have the focus: the hidden page and the closed
+        lists' items, most of the tree, are not read (each read is a bus
+        call, and tests poll this)."""
+        found = []
+
+        def visit(node, depth):
+            if node is None or depth > 40:
+                return
+            state = node.getState()
+            if depth > 0 and not state.contains(pyatspi.STATE_SHOWING):
+                return
+            if state.contains(pyatspi.STATE_FOCUSED) and role_name(node) not in ("page tab list", "filler", "frame"):
+                found.append(node)
+            for child in node:
+                visit(child, depth + 1)
+        visit(self.accessible, 0)
         return found[-1] if found else None
 
 
@@ -167,8 +175,12 @@ def pixel(x, y):
 
 def put_clipboard(content):
     """Puts text on the clipboard as another program would (xclip keeps
-    serving it until something else takes the clipboard)."""
+    serving it until something else takes the clipboard). xclip returns
+    before its background half has taken the clipboard, and until then a
+    paste gets what was there before: so this returns once the clipboard
+    gives the text."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=content, text=True, check=True)
+    wait_for(content, lambda: read_clipboard("UTF8_STRING").decode("utf-8"), what="xclip did not take the clipboard")
 
 
 def icon_sizes(window):
@@ -196,7 +208,8 @@ def walk(node, depth=0):
 
 
 def settle(seconds=0.15):
-    """Lets the program handle what the X server delivered."""
+    """Paces input as a person types: what the input changes is read with
+    waits.wait_for, never trusted to be there after this pause."""
     time.sleep(seconds)
 
 

@@ -10,6 +10,7 @@ import sys
 import time
 
 import desktop
+from waits import TIMEOUT
 
 TARGET = 0.94
 
@@ -32,7 +33,7 @@ def watch(screen, window, until_gone, limit=2.0):
     return seen
 
 
-def new_popup(screen, before, limit=3.0):
+def new_popup(screen, before, limit=TIMEOUT):
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         fresh = screen.popups() - before

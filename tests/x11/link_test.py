@@ -6,6 +6,7 @@ import sys
 import tempfile
 
 from desktop import App
+from waits import stays, wait_for
 
 ADDRESS = "https://velmora.tv"
 
@@ -34,9 +35,9 @@ with tempfile.TemporaryDirectory() as stub:
             action = link.queryAction()
             assert action.getName(0) == "Press", (link.name, action.getName(0))
             action.doAction(0)
-            assert app.wait_until(lambda: len(opened()) >= n), (link.name, opened())
-            assert opened() == [ADDRESS] * n, (link.name, opened())
-        # Twice on the same link: two requests.
+            wait_for([ADDRESS] * n, opened, what="after pressing %r" % link.name)
+        # Twice on the same link: two requests, and no more come.
         links[1].queryAction().doAction(0)
-        assert app.wait_until(lambda: len(opened()) == 9), opened()
+        wait_for([ADDRESS] * 9, opened)
+        stays([ADDRESS] * 9, opened, 1.0, what="a press opened the site more than once")
 print("ok")

@@ -6,6 +6,7 @@ import sys
 import pyatspi
 
 from desktop import App, has_state, text, role_name
+from waits import wait_for, wait_until
 
 FORMAT_17_5 = "XDCAM 1080 VBR 17.5 (1440x1080, 17.5 Mbit/s VBR)"
 AUDIO = ["2 Ch   48.0 khz 16 bits", "4 Ch   48.0 khz 16 bits", "8 Ch   48.0 khz 16 bits",
@@ -17,8 +18,8 @@ def value(spin):
     return v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement
 
 
-def selected_pages(app):
-    return [tab.name for tab in app.all("page tab") if has_state(tab, pyatspi.STATE_SELECTED)]
+def selected_pages(tabs):
+    return [tab.name for tab in tabs if has_state(tab, pyatspi.STATE_SELECTED)]
 
 
 with App(sys.argv[1]) as app:
@@ -26,18 +27,19 @@ with App(sys.argv[1]) as app:
     window = app.accessible[0]
     assert (role_name(window), window.name) == ("frame", "Velmora Video Storage Calculator"), \
         (role_name(window), window.name)
-    # Both pages, in tree order: Storage/Time first.
+    # Both pages, in tree order: Storage/Time first. The second page is
+    # built after the first frame, so it may not be in the tree yet.
+    wait_for(["Select Video Format", "Select Audio Channels"] * 2,
+             lambda: [c.name for c in app.all("combo box")])
     combos = app.all("combo box")
-    assert [c.name for c in combos] == ["Select Video Format", "Select Audio Channels"] * 2, \
-        [c.name for c in combos]
     assert [text(c) for c in combos] == ["CUSTOM", AUDIO[0]] * 2, [text(c) for c in combos]
     formats = [item.name for item in combos[0][0]]
     assert len(formats) == 18 and formats[:2] == ["CUSTOM", "NTSC DV"], formats
     assert [item.name for item in combos[1][0]] == AUDIO
 
+    wait_for(["Set Bit Rate (Mb/Sec)", "Set Time (Hours)", "Set Bit Rate (Mb/Sec)", "Set Storage (TB)"],
+             lambda: [s.name for s in app.all("spin button")])
     spins = app.all("spin button")
-    assert [s.name for s in spins] == ["Set Bit Rate (Mb/Sec)", "Set Time (Hours)",
-                                       "Set Bit Rate (Mb/Sec)", "Set Storage (TB)"], [s.name for s in spins]
     for spin, maximum in zip(spins, [5000, 2000, 5000, 2000]):
         assert value(spin) == (1, 1, maximum, 1), (spin.name, value(spin))
         assert text(spin) == "1", text(spin)
@@ -45,31 +47,31 @@ with App(sys.argv[1]) as app:
     # The stored value keeps its fraction where the box shows it rounded.
     app.key("Tab")  # the first row: the format list
     app.key(*["Down"] * formats.index(FORMAT_17_5))
-    assert text(combos[0]) == FORMAT_17_5, text(combos[0])
-    chosen = [item.name for item in combos[0][0] if has_state(item, pyatspi.STATE_SELECTED)]
-    assert chosen == [FORMAT_17_5], chosen
+    wait_for(FORMAT_17_5, lambda: text(combos[0]))
+    wait_for([FORMAT_17_5], lambda: [item.name for item in combos[0][0] if has_state(item, pyatspi.STATE_SELECTED)])
     assert not [item for item in combos[0][0] if has_state(item, pyatspi.STATE_FOCUSED)]  # the list is closed
-    assert value(spins[0])[0] == 17.5 and text(spins[0]) == "18", (value(spins[0]), text(spins[0]))
+    wait_for((17.5, "18"), lambda: (value(spins[0])[0], text(spins[0])))
 
     # A value set over AT-SPI is clamped and shown as any value set by code.
     spins[1].queryValue().currentValue = 9999
-    assert app.wait_until(lambda: text(spins[1]) == "2000"), text(spins[1])
-    assert value(spins[1])[0] == 2000
+    wait_for(("2000", 2000), lambda: (text(spins[1]), value(spins[1])[0]))
 
     # The results and the chart can be read once Calculate is pressed.
     chart = app.all("chart")[0]
     assert "No bars" in chart.description, chart.description
     calculate = app.named("push button", "Calculate")
     calculate.queryAction().doAction(0)
-    results = app.wait_until(lambda: sorted(l.name for l in app.all("label") if l.name.endswith(("Hour ", "Hrs"))))
-    assert results == ["15750.00 Gb for 2000 Hrs", "7.88 Gb/Hour "], results
-    assert "1 bar" in chart.description and "XDCAM 1080 VBR 17.5" in chart.description \
-        and "7.875" in chart.description, chart.description
+    # The two results appear one after the other: both are waited for.
+    wait_for(["15750.00 Gb for 2000 Hrs", "7.88 Gb/Hour "],
+             lambda: sorted(l.name for l in app.all("label") if l.name.endswith(("Hour ", "Hrs"))))
+    wait_until(lambda d: d.startswith("1 bar.") and "XDCAM 1080 VBR 17.5" in d and "7.875" in d,
+               lambda: chart.description, what="the chart does not describe its bar")
 
     # The current page is the selected tab, for either page.
-    assert selected_pages(app) == ["Storage/Time "], selected_pages(app)
+    tabs = app.all("page tab")
+    assert selected_pages(tabs) == ["Storage/Time "], selected_pages(tabs)
     app.key("ctrl+Tab")
-    assert selected_pages(app) == ["Time/Storage"], selected_pages(app)
+    wait_for(["Time/Storage"], lambda: selected_pages(tabs))
     app.key("ctrl+shift+Tab")
-    assert selected_pages(app) == ["Storage/Time "], selected_pages(app)
+    wait_for(["Storage/Time "], lambda: selected_pages(tabs))
 print("ok")

@@ -9,6 +9,7 @@ import tempfile
 import time
 
 from desktop import need, xdotool
+from waits import idle
 
 need("strace")
 
@@ -23,9 +24,13 @@ with tempfile.TemporaryDirectory() as work:
         program = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=execve", "-o", trace,
                                     sys.argv[1]], env=environment, stderr=err)
         # The window shows, and the program settles as a user finds it.
+        # A second and a half at the least; on a busy machine, until it has
+        # finished starting.
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "Storage Calculator").split()[0]
+        pid = int(xdotool("getwindowpid", window))
         time.sleep(1.5)
-        os.kill(int(xdotool("getwindowpid", window)), signal.SIGTERM)
+        idle(pid)
+        os.kill(pid, signal.SIGTERM)
         try:
             program.wait(20)  # strace ends when every traced process has
             lingering = False

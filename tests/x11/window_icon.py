@@ -4,7 +4,8 @@ At a scale factor other than 1 Qt hands over the sizes multiplied by it, so
 this runs at 1."""
 import sys
 
-from desktop import App, icon_sizes, need, settle
+from desktop import App, icon_sizes, need
+from waits import wait_for
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
@@ -12,11 +13,7 @@ ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 def main(program):
     need("xprop")
     with App(program) as app:
-        settle(0.3)
-        sizes = icon_sizes(app.window)
-    if sizes != ICON_SIZES:
-        print("FAIL: the window offers icons of %s, want %s" % (sizes, ICON_SIZES))
-        return 1
+        wait_for(ICON_SIZES, lambda: icon_sizes(app.window), what="the window's icon sizes")
     return 0
 
 
