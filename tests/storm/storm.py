@@ -78,8 +78,11 @@ def events(rng, count):
         elif roll < 0.43:
             start = _point(rng, SCROLL_BAR)
             yield ("drag",) + start + (rng.randint(LEFT, RIGHT), start[1] + rng.randint(-40, 40))
-        elif roll < 0.45:
+        elif roll < 0.44:
             yield ("drag",) + _anywhere(rng) + _anywhere(rng)
+        elif roll < 0.45:  # a key while the button is held: Calculate or Clear Graph amid a drag
+            start = _point(rng, rng.choice([PLOT, SCROLL_BAR]))
+            yield ("drag",) + start + _point(rng, PLOT) + (rng.choice(KEYS + ["space", "Return"] * 4),)
         elif roll < 0.52:
             yield ("wheel",) + _anywhere(rng) + (rng.choice([-3, -1, 1, 3]),)
         elif roll < 0.55:

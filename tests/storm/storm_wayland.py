@@ -44,7 +44,9 @@ class Wayland(storm.Driver):
             self._move(*a[:2])
             self.mouse.press()
             self._move((a[0] + a[2]) // 2, (a[1] + a[3]) // 2)
-            self._move(*a[2:])
+            if len(a) > 4:
+                self._key(a[4])
+            self._move(*a[2:4])
             self.mouse.release()
         elif kind == "wheel":
             self._move(*a[:2])
@@ -52,16 +54,19 @@ class Wayland(storm.Driver):
         elif kind == "move":
             self._move(*a)
         elif kind == "key":
-            *modifiers, key = a[0].split("+")
-            command = ["wtype"]
-            for modifier in modifiers:
-                command += ["-M", modifier]
-            command += ["-k", key]
-            for modifier in reversed(modifiers):
-                command += ["-m", modifier]
-            subprocess.run(command, check=True)
+            self._key(a[0])
         else:
             subprocess.run(["wtype", "-d", "10", "--", a[0]], check=True)
+
+    def _key(self, chord):
+        *modifiers, key = chord.split("+")
+        command = ["wtype"]
+        for modifier in modifiers:
+            command += ["-M", modifier]
+        command += ["-k", key]
+        for modifier in reversed(modifiers):
+            command += ["-m", modifier]
+        subprocess.run(command, check=True)
 
     def recover(self):
         pass  # the compositor gives the focus back when a popup closes

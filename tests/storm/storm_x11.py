@@ -41,7 +41,8 @@ class X11(storm.Driver):
             command = self._at(*a[:2]) + (_press(1) + ["sleep", 0.015]) * a[2]
         elif kind == "drag":
             middle = ((a[0] + a[2]) // 2, (a[1] + a[3]) // 2)
-            command = (self._at(*a[:2]) + ["mousedown", 1] + self._at(*middle) + self._at(*a[2:])
+            keys = ["key", "--clearmodifiers", a[4]] if len(a) > 4 else []
+            command = (self._at(*a[:2]) + ["mousedown", 1] + self._at(*middle) + keys + self._at(*a[2:4])
                        + ["mouseup", 1])
         elif kind == "wheel":
             command = self._at(*a[:2]) + _press(WHEEL_UP if a[2] < 0 else WHEEL_DOWN) * abs(a[2])
