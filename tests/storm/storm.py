@@ -83,8 +83,8 @@ def events(rng, count):
         elif roll < 0.45:  # a key while the button is held: Calculate or Clear Graph amid a drag
             start = _point(rng, rng.choice([PLOT, SCROLL_BAR]))
             yield ("drag",) + start + _point(rng, PLOT) + (rng.choice(KEYS + ["space", "Return"] * 4),)
-        elif roll < 0.52:
-            yield ("wheel",) + _anywhere(rng) + (rng.choice([-3, -1, 1, 3]),)
+        elif roll < 0.52:  # the wheel turned, or tilted sideways as a touchpad pans
+            yield ("wheel",) + _anywhere(rng) + (rng.choice([-3, -1, 1, 3]), rng.random() < 0.3)
         elif roll < 0.55:
             yield ("move",) + _anywhere(rng)
         elif roll < 0.88:

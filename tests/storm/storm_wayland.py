@@ -8,7 +8,7 @@ import subprocess
 import sys
 
 import storm
-from virtual_pointer import VirtualPointer
+from virtual_pointer import HORIZONTAL, VERTICAL, VirtualPointer
 from wayland_desktop import App, OUTPUT_SIZE, need
 
 need("wtype", "wl-paste")
@@ -50,7 +50,7 @@ class Wayland(storm.Driver):
             self.mouse.release()
         elif kind == "wheel":
             self._move(*a[:2])
-            self.mouse.wheel(a[2])
+            self.mouse.wheel(a[2], HORIZONTAL if a[3] else VERTICAL)
         elif kind == "move":
             self._move(*a)
         elif kind == "key":

@@ -9,7 +9,8 @@ import storm
 from desktop import App, close_window, need, xdotool
 
 need("xclip")
-WHEEL_UP, WHEEL_DOWN = 4, 5
+# The X server's wheel buttons: up, down, then left, right.
+WHEEL = {False: (4, 5), True: (6, 7)}
 # Events that one xdotool run sends: starting a process for each event would
 # take longer than the program takes to handle it.
 BATCH = 10
@@ -45,7 +46,7 @@ class X11(storm.Driver):
             command = (self._at(*a[:2]) + ["mousedown", 1] + self._at(*middle) + keys + self._at(*a[2:4])
                        + ["mouseup", 1])
         elif kind == "wheel":
-            command = self._at(*a[:2]) + _press(WHEEL_UP if a[2] < 0 else WHEEL_DOWN) * abs(a[2])
+            command = self._at(*a[:2]) + _press(WHEEL[a[3]][a[2] > 0]) * abs(a[2])
         elif kind == "move":
             command = self._at(*a)
         elif kind == "key":
