@@ -69,8 +69,10 @@ def events(rng, count):
             yield ("clicks",) + _near(rng, CALCULATE) + (rng.randint(2, 25),)
         elif roll < 0.245:
             yield ("click",) + _near(rng, CLEAR) + (1,)
-        elif roll < 0.34:
+        elif roll < 0.31:
             yield ("click",) + _anywhere(rng) + (1,)
+        elif roll < 0.34:  # double and triple clicks
+            yield ("clicks",) + _anywhere(rng) + (rng.randint(2, 3),)
         elif roll < 0.37:
             yield ("click",) + _anywhere(rng) + (3,)  # a context menu
         elif roll < 0.40:
@@ -221,7 +223,7 @@ def enter_worked_example(driver):
     return rate_result, copied(driver, WORKED_EXAMPLE[1])
 
 
-def copied(driver, expected, timeout=3):
+def copied(driver, expected, timeout=5):
     """The clipboard's text once it is `expected`, or as it is after `timeout`
     seconds: the copy reaches the clipboard a moment after its key."""
     deadline = time.monotonic() + timeout
