@@ -71,10 +71,7 @@ with App(sys.argv[1]) as app:
         settle(0.3)
         app.key("Escape")
     status = app.close()
-    # sway 1.10 first announces the test's virtual keyboard (wtype) with no
-    # keymap, which Qt 6.8 reports; a real keyboard comes with its keymap.
-    stderr = "".join(line for line in app.stderr().splitlines(keepends=True)
-                     if "unknown keymap format: 0" not in line)
+    stderr = app.warnings()
 assert status == 0, status
 assert stderr == "", "standard error:\n" + stderr
 print("OK")

@@ -9,7 +9,7 @@ import struct
 import time
 
 BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}  # linux/input-event-codes.h
-VERTICAL = 0
+VERTICAL, HORIZONTAL = 0, 1
 
 DISPLAY_ID = 1
 DISPLAY_SYNC, DISPLAY_GET_REGISTRY = 0, 1
@@ -84,10 +84,11 @@ class VirtualPointer:
         self.press(button)
         self.release(button)
 
-    def wheel(self, steps):
-        """Turns the wheel by `steps` notches; positive turns it towards the user."""
+    def wheel(self, steps, axis=VERTICAL):
+        """Turns the wheel by `steps` notches; positive turns it towards the
+        user, or tilts it to the right on the HORIZONTAL axis."""
         self._send(self._pointer, POINTER_AXIS_SOURCE, _uint(WHEEL))
-        self._send(self._pointer, POINTER_AXIS, _uint(self._time()) + _uint(VERTICAL) + _fixed(15.0 * steps))
+        self._send(self._pointer, POINTER_AXIS, _uint(self._time()) + _uint(axis) + _fixed(15.0 * steps))
         self._frame()
 
     def close(self):

@@ -95,6 +95,13 @@ class App:
         self.errors.seek(0)
         return self.errors.read().decode("utf-8", "replace")
 
+    def warnings(self):
+        """Standard error but for what the test's own keyboard causes: sway
+        1.10 first announces a virtual keyboard (wtype) with no keymap, which
+        Qt 6.8 reports; a real keyboard comes with its keymap."""
+        return "".join(line for line in self.stderr().splitlines(keepends=True)
+                       if "unknown keymap format: 0" not in line)
+
     def close(self):
         """Closes the window as its close button does; returns the exit status."""
         if self.process.poll() is None:

@@ -48,8 +48,8 @@ class Started:
 class App(Started):
     """The program under test in a real window, mapped and focused."""
 
-    def __init__(self, program, env=None, timeout=20):
-        self.process = subprocess.Popen([program], env={**os.environ, **(env or {})})
+    def __init__(self, program, env=None, timeout=20, stderr=None):
+        self.process = subprocess.Popen([program], env={**os.environ, **(env or {})}, stderr=stderr)
         self.window = xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid).split()[0]
         # No window manager runs here, so the window gets the input focus directly.
         xdotool("windowfocus", "--sync", self.window)
@@ -126,6 +126,25 @@ class App(Started):
         visit(self.accessible, 0)
         return found[-1] if found else None
 
+
+
+def close_window(window):
+    """Asks the window to close (WM_DELETE_WINDOW), as a window manager does
+    when its close button is clicked."""
+    from Xlib import X, display, protocol
+    connection = display.Display()
+    try:
+        protocols = connection.intern_atom("WM_PROTOCOLS")
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        target = connection.create_resource_object("window", int(window))
+        message = protocol.event.ClientMessage(window=target, client_type=protocols,
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        target.send_event(message, event_mask=X.NoEventMask)
+        # A round trip: the server has handled the request before the
+        # connection closes, which could otherwise drop it.
+        connection.sync()
+    finally:
+        connection.close()
 
 
 def role_name(node):
