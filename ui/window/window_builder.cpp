@@ -50,7 +50,7 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
     case BrandImage: {
         auto* image = new ControlOf<BrandImage>(text, parent);
         // A picture has no text of its own to be read by.
-        image->setAccessibleName(QObject::tr("%1 web site").arg(QLatin1String(WebSiteAddress)));
+        image->setAccessibleName(QStringLiteral("%1 web site").arg(QLatin1String(WebSiteAddress)));
         return image;
     }
     case TabControl: return new ControlOf<TabControl>(parent);
