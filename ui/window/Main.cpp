@@ -4,7 +4,7 @@
 #include "core/helper_unit.h"
 #include "core/program_identity.h"
 #include "ui/chart/bar_chart.h"
-#include "ui/theme/qt_internals.h"
+#include "ui/platform/platform.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
 
@@ -57,7 +57,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     // Elsewhere the icon waits until the first frame is out.
-    if (QtInternals::TitleBarWaitsForContent())
+    if (Platform::TitleBarWaitsForContent())
         setWindowIcon(BrandWindowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
