@@ -2,7 +2,7 @@
 
 #include "core/program_identity.h"
 #include "ui/accessibility/accessibility.h"
-#include "ui/theme/qt_internals.h"
+#include "ui/platform/platform.h"
 #include "ui/window/menu_key.h"
 
 #include <QMessageBox>
@@ -30,7 +30,7 @@ CalcApplication::~CalcApplication()
 {
     // The windows are gone by now; QApplication's destructor closes the
     // display connection next.
-    QtInternals::LetWaylandSettle();
+    Platform::LetWaylandSettle();
 }
 
 void CalcApplication::SetErrorReporter(ErrorReporter reporter)

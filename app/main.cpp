@@ -1,8 +1,8 @@
 // Entry point of the calculator window. It reads no command line: Qt gets
 // only the program name, so no argument can change what the window does.
 #include "app/calc_application.h"
-#include "app/session_bus.h"
 #include "app/start_up_phase.h"
+#include "ui/platform/session_bus.h"
 #include "ui/window/Main.h"
 
 #include <iostream>

@@ -1,6 +1,5 @@
 #include "cli/arguments.h"
 
-#include "cli/limit_texts.h"
 #include "cli/query_rules.h"
 #include "cli/text_escape.h"
 

@@ -1,9 +1,9 @@
 #include "cli/batch_line.h"
 
 #include "cli/answer_fields.h"
-#include "cli/answers.h"
 #include "cli/query_rules.h"
 #include "cli/text_escape.h"
+#include "cli/writers.h"
 
 #include <array>
 

@@ -2,15 +2,13 @@
 // writers that storagecalc.h names. Output is written with fwrite, never
 // through a formatting stream, so no locale can touch a number.
 
-#include "cli/answers.h"
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
 #include "cli/batch_reader.h"
-#include "cli/formats_listing.h"
 #include "cli/standard_input.h"
 #include "cli/standard_streams.h"
 #include "cli/storagecalc.h"
-#include "cli/usage.h"
+#include "cli/writers.h"
 
 #include <cstdio>
 #include <cstdlib>

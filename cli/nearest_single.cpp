@@ -1,4 +1,4 @@
-#include "cli/nearest_single.h"
+#include "cli/query_rules.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,8 +1,6 @@
 #include "cli/query_rules.h"
 
 #include "cli/answer_fields.h"
-#include "cli/limit_texts.h"
-#include "cli/nearest_single.h"
 #include "cli/text_escape.h"
 
 #include <algorithm>
@@ -129,6 +127,22 @@ Parsed<float> FormatBitRate(std::string_view text)
     const std::string_view name = VideoFormatCatalogue[static_cast<std::size_t>(*index)].DisplayText;
     return ParseError{"bit rate of --format " + ShowInMessage(text) + " (" + std::string(name)
                       + "): " + BitRateExpectation + ", got " + ShortestText(rate)};
+}
+
+std::string RangeText(WholeRange range)
+{
+    return "from " + std::to_string(range.Min) + " to " + std::to_string(range.Max);
+}
+
+std::string ChannelCountsText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < AudioChannelCounts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == AudioChannelCounts.size() ? " or " : ", ";
+        text += std::to_string(AudioChannelCounts[i]);
+    }
+    return text;
 }
 
 } // namespace storagecalc

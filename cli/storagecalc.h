@@ -1,7 +1,7 @@
 #pragma once
 // storagecalc, the calculator without its window: the words its parts share.
 // The parsers (arguments.h, batch_line.h) make Queries and Invocations, the
-// writers (answers.h, formats_listing.h, usage.h) turn them into text. None
+// writers (writers.h) turn them into text. None
 // of them reads or writes a stream, so the tests and fuzz targets drive them
 // with arbitrary bytes directly; main.cpp only moves bytes between them and
 // the standard streams.

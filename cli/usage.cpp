@@ -1,7 +1,7 @@
-#include "cli/usage.h"
+#include "cli/writers.h"
 
 #include "cli/batch_reader.h"
-#include "cli/limit_texts.h"
+#include "cli/query_rules.h"
 #include "cli/storagecalc.h"
 #include "core/program_identity.h"
 

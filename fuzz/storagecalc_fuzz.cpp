@@ -1,11 +1,11 @@
 // The companion's parsers on arbitrary bytes. The first byte picks the
 // parser: even, the rest is a command line with arguments split at NUL;
 // odd, the rest is batch input split into lines at "\n".
-#include "cli/answers.h"
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
 #include "cli/batch_reader.h"
 #include "cli/storagecalc.h"
+#include "cli/writers.h"
 #include "core/input_limits.h"
 #include "fuzz/fuzz_check.h"
 

@@ -1,4 +1,4 @@
-// Draws the maker's brand pictures: the word mark for the header and the five
+// Draws Velmora's brand pictures: the word mark for the header and the five
 // product emblems for the footer, each at every scale the window picks from,
 // and the window and application icon in every size a desktop asks for. Run
 // it once after changing a picture and commit the PNGs it writes:
@@ -59,7 +59,7 @@ void FillTriangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& co
     p.drawPath(path);
 }
 
-// The maker's own mark, used for the icons: a play mark over three stacked
+// Velmora's own mark, used for the icons: a play mark over three stacked
 // storage platters.
 QImage Emblem(int size)
 {

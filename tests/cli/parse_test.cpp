@@ -1,9 +1,8 @@
-#include "cli/answers.h"
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
-#include "cli/formats_listing.h"
 #include "cli/storagecalc.h"
 #include "cli/text_escape.h"
+#include "cli/writers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 """A blind user's walk through the Time/Storage page with Orca, the page
-that is built in the background after the first frame: its switch, its
-result, and flat review reading it."""
+hidden at start: its switch, its result, and flat review reading it."""
 import sys
 
 from page_walk import CURRENT_LINE, NEXT_LINE, fill_in

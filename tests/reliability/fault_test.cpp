@@ -140,7 +140,6 @@ TEST(MissingBrandPicture, DrawsNothingAndStillTakesClicks)
 TEST(ShrunkWindow, ComesBackToItsDesignAndItsResults)
 {
     TMainCalculator window{[](const QString&) {}};
-    window.BuildSecondPage();
     window.FormCreate();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -19,8 +19,8 @@ protected:
         window->FormCreate();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        // As in the program, the hidden page comes right after the first frame.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->SecondPageBuilt(); }));
+        // As in the program, the icon comes right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
     }
 
     template <class T = QWidget>

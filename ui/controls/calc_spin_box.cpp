@@ -83,10 +83,10 @@ CalcSpinBox::CalcSpinBox(QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(false);
     }
-    m_decrement->setAccessibleName(tr("Decrease"));
-    m_increment->setAccessibleName(tr("Increase"));
+    m_decrement->setAccessibleName(QStringLiteral("Decrease"));
+    m_increment->setAccessibleName(QStringLiteral("Increase"));
     // Until a row label names it.
-    m_editor->setAccessibleName(tr("Value"));
+    m_editor->setAccessibleName(QStringLiteral("Value"));
 
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->setValidator(new SpinTextValidator(m_editor, [this] { ShowRefusedCue(); }));

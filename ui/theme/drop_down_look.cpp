@@ -1,5 +1,6 @@
 #include "ui/theme/drop_down_look.h"
 
+#include "ui/platform/platform.h"
 #include "ui/theme/qt_internals.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_style.h"
@@ -110,7 +111,7 @@ void ApplyDropDownLook(QComboBox* combo)
     // style, not the box's, and offers no hook to fade the popup.
     QWidget* popup = QtInternals::ComboPopup(*combo);
     popup->setStyle(ThemeStyle::Instance());
-    if (QtInternals::FadesWindows())
+    if (Platform::FadesWindows())
         new PopupFades(popup, combo);
 
     // The style frames the list as wide as its edge and outline, which keeps

@@ -1,6 +1,6 @@
 #include "ui/theme/window_fade.h"
 
-#include "ui/theme/qt_internals.h"
+#include "ui/platform/platform.h"
 #include "ui/theme/theme.h"
 
 #include <QGuiApplication>
@@ -55,7 +55,7 @@ void WindowFade::Step()
     // which while nothing repaints can be the end of the fade or later: a
     // fade that nobody sees. The flush runs pending events, which may have
     // started this fade again.
-    if (alive && QtInternals::ShowsWindowOpacity())
+    if (alive && Platform::ShowsWindowOpacity())
         QGuiApplication::sync();
     if (alive && last && !m_timer.isActive())
         emit Finished();
@@ -66,7 +66,7 @@ void WindowFade::Apply(qreal level, bool last)
     m_level = level;
     // Platforms that show no windows (tests, screenshots) keep no opacity and
     // warn each time one is set: there only the end of a fade is set.
-    if (last || QtInternals::ShowsWindowOpacity())
+    if (last || Platform::ShowsWindowOpacity())
         m_window->setWindowOpacity(level);
     emit LevelChanged(level);
 }

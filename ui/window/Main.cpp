@@ -4,14 +4,13 @@
 #include "core/helper_unit.h"
 #include "core/program_identity.h"
 #include "ui/chart/bar_chart.h"
-#include "ui/theme/qt_internals.h"
+#include "ui/platform/platform.h"
 #include "ui/theme/theme.h"
 #include "ui/window/window_builder.h"
 
 #include <QIcon>
 #include <QLocale>
 #include <QPushButton>
-#include <QTabBar>
 
 namespace {
 
@@ -57,7 +56,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QString::fromUtf8(ProgramTitle));
     // Elsewhere the icon waits until the first frame is out.
-    if (QtInternals::TitleBarWaitsForContent())
+    if (Platform::TitleBarWaitsForContent())
         setWindowIcon(BrandWindowIcon());
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -65,22 +64,20 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
     setPalette(background);
 
     using namespace MainRow;
-    const auto built = BuildTable<MainTable::Nodes>(0, this, MainWindowDesignSize, m_separators);
-    TabControl1 = built.Get<Tabs>();
-    TabItem2 = built.Get<TimePage>();
+    const auto built = BuildTable<MainTable::Nodes>(this, MainWindowDesignSize, m_separators);
     for (BrandImage* image : built.AllOf<ControlKind::BrandImage>())
         connect(image, &BrandImage::Clicked, this, [this, image] { Urlclick(image); });
     for (CalcLabel* label : built.AllOf<ControlKind::LinkLabel>())
         connect(label, &CalcLabel::Clicked, this, [this, label] { Urlclick(label); });
 
-    m_storagePage = BuildCalculatorPage(built.Get<StoragePage>(), 0, m_separators);
-    BindPage(m_storagePage, StoragePageBinding);
+    m_storagePage = BuildCalculatorPage(built.Get<StoragePage>(), PageKind::StorageTime, m_separators);
+    WireStoragePage();
+    m_timePage = BuildCalculatorPage(built.Get<TimePage>(), PageKind::TimeStorage, m_separators);
+    WireTimePage();
 
     resize(MainWindowDesignSize);
     // The header is part of every first frame; its first paint says the frame is under way.
     built.Get<Header>()->installEventFilter(this);
-    // A switch to the page before then builds it at once.
-    connect(TabControl1->Bar(), &QTabBar::currentChanged, this, [this] { BuildSecondPage(); });
 }
 
 bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
@@ -88,129 +85,85 @@ bool TMainCalculator::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         // Queued, so the whole frame is painted and handed to the display first.
-        QMetaObject::invokeMethod(this, &TMainCalculator::FinishStartUp, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!testAttribute(Qt::WA_SetWindowIcon))
+                    setWindowIcon(BrandWindowIcon());
+            },
+            Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainCalculator::FinishStartUp()
+// A change of either list of the Storage/Time page puts the format's rate back.
+void TMainCalculator::WireStoragePage()
 {
-    BuildSecondPage();
-    if (!testAttribute(Qt::WA_SetWindowIcon))
-        setWindowIcon(BrandWindowIcon());
+    const CalculatorPage& page = m_storagePage;
+    connect(page.Formats, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(m_storagePage.Formats); });
+    connect(page.AudioChannels, &CalcComboBox::Change, this, [this] { Cb_FormatsChange(m_storagePage.AudioChannels); });
+    connect(page.Calculate, &QPushButton::clicked, this, [this] { Bt_CalculateClick(m_storagePage.Calculate); });
+    connect(page.ClearGraph, &QPushButton::clicked, this, [this] { Bt_ClearGraphClick(m_storagePage.ClearGraph); });
 }
 
-// A change of either list of the Storage/Time page puts the format's rate
-// back; on the Time/Storage page the audio list has no handler, so a typed
-// rate stays.
-const TMainCalculator::PageBinding TMainCalculator::StoragePageBinding{
-    &TMainCalculator::Cb_Formats, &TMainCalculator::cb_audioChannels, &TMainCalculator::Spin_BitRate,
-    &TMainCalculator::Spin_Time, &TMainCalculator::Bt_Calculate, &TMainCalculator::Bt_ClearGraph,
-    &TMainCalculator::lbl_1, &TMainCalculator::lbl_2, &TMainCalculator::Chart1,
-    &TMainCalculator::Cb_FormatsChange, &TMainCalculator::Cb_FormatsChange, &TMainCalculator::Bt_CalculateClick,
-    &TMainCalculator::Bt_ClearGraphClick};
-const TMainCalculator::PageBinding TMainCalculator::TimePageBinding{
-    &TMainCalculator::cb_Formats2, &TMainCalculator::cb_audioChannels2, &TMainCalculator::Spin_BitRate2,
-    &TMainCalculator::Spin_StorageTB, &TMainCalculator::bt_calculate2, &TMainCalculator::Bt_Cleargraph2,
-    &TMainCalculator::lbl_12, nullptr, &TMainCalculator::Chart2,
-    &TMainCalculator::cb_Formats2Change, nullptr, &TMainCalculator::bt_calculate2Click,
-    &TMainCalculator::Bt_Cleargraph2Click};
-
-void TMainCalculator::BindPage(const CalculatorPage& page, const PageBinding& binding)
+// On the Time/Storage page the audio list has no handler, so a typed rate stays.
+void TMainCalculator::WireTimePage()
 {
-    const auto keep = [this](auto member, auto* control) {
-        if (member)
-            this->*member = control;
-    };
-    keep(binding.Formats, page.Formats);
-    keep(binding.AudioChannels, page.AudioChannels);
-    keep(binding.BitRate, page.BitRate);
-    keep(binding.Amount, page.Amount);
-    keep(binding.Calculate, page.Calculate);
-    keep(binding.ClearGraph, page.ClearGraph);
-    keep(binding.RateResult, page.RateResult);
-    keep(binding.TotalResult, page.TotalResult);
-    keep(binding.Chart, page.Chart);
-
-    const auto wire = [this](auto* control, auto signal, void (TMainCalculator::*handler)(QObject*)) {
-        if (handler)
-            connect(control, signal, this, [this, control, handler] { (this->*handler)(control); });
-    };
-    wire(page.Formats, &CalcComboBox::Change, binding.FormatsChange);
-    wire(page.AudioChannels, &CalcComboBox::Change, binding.AudioChannelsChange);
-    wire(page.Calculate, &QPushButton::clicked, binding.CalculateClick);
-    wire(page.ClearGraph, &QPushButton::clicked, binding.ClearGraphClick);
-}
-
-bool TMainCalculator::SecondPageBuilt() const
-{
-    return m_startUp == StartUp::BothPagesBuilt || m_startUp == StartUp::BothPagesStarted;
-}
-
-void TMainCalculator::BuildSecondPage()
-{
-    if (SecondPageBuilt())
-        return;
-    m_timePage = BuildCalculatorPage(TabItem2, 1, m_separators);
-    BindPage(m_timePage, TimePageBinding);
-
-    if (m_startUp == StartUp::FirstPageStarted) {
-        StartCalculatorPage(m_timePage);
-        m_startUp = StartUp::BothPagesStarted;
-    } else {
-        m_startUp = StartUp::BothPagesBuilt;
-    }
+    const CalculatorPage& page = m_timePage;
+    connect(page.Formats, &CalcComboBox::Change, this, [this] { cb_Formats2Change(m_timePage.Formats); });
+    connect(page.Calculate, &QPushButton::clicked, this, [this] { bt_calculate2Click(m_timePage.Calculate); });
+    connect(page.ClearGraph, &QPushButton::clicked, this, [this] { Bt_Cleargraph2Click(m_timePage.ClearGraph); });
 }
 
 void TMainCalculator::FormCreate(QObject*)
 {
     StartCalculatorPage(m_storagePage);
-    if (SecondPageBuilt())
-        StartCalculatorPage(m_timePage);
-    m_startUp = SecondPageBuilt() ? StartUp::BothPagesStarted : StartUp::FirstPageStarted;
+    StartCalculatorPage(m_timePage);
 }
 
 void TMainCalculator::Cb_FormatsChange(QObject*)
 {
-    PutFormatRate(*Cb_Formats, *Spin_BitRate);
+    PutFormatRate(*m_storagePage.Formats, *m_storagePage.BitRate);
 }
 
 void TMainCalculator::cb_Formats2Change(QObject*)
 {
-    PutFormatRate(*cb_Formats2, *Spin_BitRate2);
+    PutFormatRate(*m_timePage.Formats, *m_timePage.BitRate);
 }
 
 void TMainCalculator::Bt_CalculateClick(QObject*)
 {
-    const StorageResult result = CalculateStorage(static_cast<float>(Spin_BitRate->Value()),
-                                                  cb_audioChannels->currentIndex(),
-                                                  static_cast<float>(Spin_Time->Value()), m_separators.Decimal);
-    ShowResult(*lbl_1, result.RateLabel);
-    ShowResult(*lbl_2, result.TotalLabel);
-    AddChartBar(*Chart1, static_cast<double>(result.Rate), SelectedFormatLabel(*Cb_Formats));
-    emit StatusMessage(SpokenTogether({lbl_1->text(), lbl_2->text()}));
+    const CalculatorPage& page = m_storagePage;
+    const StorageResult result = CalculateStorage(static_cast<float>(page.BitRate->Value()),
+                                                  page.AudioChannels->currentIndex(),
+                                                  static_cast<float>(page.Amount->Value()), m_separators.Decimal);
+    ShowResult(*page.RateResult, result.RateLabel);
+    ShowResult(*page.TotalResult, result.TotalLabel);
+    AddChartBar(*page.Chart, static_cast<double>(result.Rate), SelectedFormatLabel(*page.Formats));
+    emit StatusMessage(SpokenTogether({page.RateResult->text(), page.TotalResult->text()}));
 }
 
 void TMainCalculator::bt_calculate2Click(QObject*)
 {
-    const TimeResult result = CalculateTime(static_cast<float>(Spin_BitRate2->Value()),
-                                            cb_audioChannels2->currentIndex(),
-                                            static_cast<float>(Spin_StorageTB->Value()), m_separators.Decimal);
-    ShowResult(*lbl_12, result.HoursLabel);
-    AddChartBar(*Chart2, static_cast<double>(result.Hours), SelectedFormatLabel(*cb_Formats2));
-    emit StatusMessage(lbl_12->text());
+    const CalculatorPage& page = m_timePage;
+    const TimeResult result = CalculateTime(static_cast<float>(page.BitRate->Value()),
+                                            page.AudioChannels->currentIndex(),
+                                            static_cast<float>(page.Amount->Value()), m_separators.Decimal);
+    ShowResult(*page.RateResult, result.HoursLabel);
+    AddChartBar(*page.Chart, static_cast<double>(result.Hours), SelectedFormatLabel(*page.Formats));
+    emit StatusMessage(page.RateResult->text());
 }
 
 void TMainCalculator::Bt_ClearGraphClick(QObject*)
 {
-    ClearChartBars(*Chart1);
-    emit StatusMessage(ChartStatus(*Chart1));
+    ClearChartBars(*m_storagePage.Chart);
+    emit StatusMessage(ChartStatus(*m_storagePage.Chart));
 }
 
 void TMainCalculator::Bt_Cleargraph2Click(QObject*)
 {
-    ClearChartBars(*Chart2);
-    emit StatusMessage(ChartStatus(*Chart2));
+    ClearChartBars(*m_timePage.Chart);
+    emit StatusMessage(ChartStatus(*m_timePage.Chart));
 }
 
 void TMainCalculator::Urlclick(QObject*)

@@ -4,10 +4,10 @@
 #include "ui/window/result_copy.h"
 #include "ui/window/window_builder.h"
 
-CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSeparators& separators)
+CalculatorPage BuildCalculatorPage(QWidget* root, PageKind page, const NumberSeparators& separators)
 {
     using namespace PageRow;
-    const auto built = BuildTable<PageTable::Nodes>(instance, root, PageDesignSize, separators);
+    const auto built = BuildTable<PageTable::Nodes>(page, root, PageDesignSize, separators);
     QWidget* previous = nullptr;
     for (const int id : PageTable::TabOrder) {
         QWidget* next = built.At(id);
@@ -15,7 +15,7 @@ CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSepa
             QWidget::setTabOrder(previous, next);
         previous = next ? next : previous;
     }
-    const CalculatorPage page{
+    const CalculatorPage controls{
         .Formats = built.Get<Formats>(),
         .AudioChannels = built.Get<AudioChannels>(),
         .BitRate = built.Get<BitRate>(),
@@ -27,10 +27,10 @@ CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSepa
         .Chart = built.Get<Graph>(),
     };
     // Each result label sits in its capsule.
-    for (CalcLabel* label : {page.RateResult, page.TotalResult})
+    for (CalcLabel* label : {controls.RateResult, controls.TotalResult})
         if (label)
             OfferResultCopy(*label->parentWidget(), *label);
-    return page;
+    return controls;
 }
 
 void StartCalculatorPage(const CalculatorPage& page)

@@ -1,7 +1,6 @@
 #pragma once
 // One calculator page as built: its controls by what they do, so the window
-// wires and reads both pages the same way. Instance 0 is "Storage/Time ",
-// instance 1 "Time/Storage", which has no total.
+// wires and reads both pages the same way. The Time/Storage page has no total.
 
 #include "core/number_text.h"
 
@@ -11,6 +10,7 @@ class CalcComboBox;
 class CalcLabel;
 class CalcSpinBox;
 class QWidget;
+enum class PageKind; // window_definition.h
 
 struct CalculatorPage {
     CalcComboBox* Formats = nullptr;
@@ -24,9 +24,9 @@ struct CalculatorPage {
     BarChart* Chart = nullptr;
 };
 
-// Builds instance `instance` of the page into `root`, in keyboard focus
-// order, with each result label offering to copy its text.
-CalculatorPage BuildCalculatorPage(QWidget* root, int instance, const NumberSeparators& separators);
+// Builds `page` into `root`, in keyboard focus order, with each result
+// label offering to copy its text.
+CalculatorPage BuildCalculatorPage(QWidget* root, PageKind page, const NumberSeparators& separators);
 
 // The page's first state: the catalogue in its format list, the first entry
 // of both lists selected (whose change events put the format's rate into the

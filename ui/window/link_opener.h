@@ -1,11 +1,11 @@
 #pragma once
-// Hands the maker's web address to the desktop's default web handler.
+// Hands Velmora's web address to the desktop's default web handler.
 
 #include <QString>
 
 #include <functional>
 
-// The maker's web site, a bare host name. It is also the link label's text.
+// Velmora's web site, a bare host name. It is also the link label's text.
 inline constexpr char WebSiteAddress[] = "velmora.tv";
 
 // Something that asks the desktop to open an address. The window takes one,

@@ -178,7 +178,7 @@ void CalcTabControl::AddPage(QWidget* page, const QString& title)
     m_stack->addWidget(page);
     // Named after its tab, so a screen reader says which page the focus
     // entered; named once in its place, where screen readers first meet it.
-    page->setAccessibleName(tr("%1 page").arg(title.trimmed()));
+    page->setAccessibleName(QStringLiteral("%1 page").arg(title.trimmed()));
     m_bar->addTab(title);
 }
 

@@ -11,22 +11,70 @@
 
 namespace {
 
-QRect StoredRect(const WindowNode& node, int instance)
+// A row's value for the page built, or the one value of a row of the window's own.
+template <class T>
+const T& ValueOn(const PerPage<T>& value, std::optional<PageKind> page)
 {
-    const QRect& own = node.StoredPerInstance[static_cast<std::size_t>(instance)];
-    return own.isEmpty() ? node.Stored : own;
+    return page ? value.On(*page) : value.Shared();
 }
 
-QString TextOf(const WindowNode& node, int instance)
+QRect StoredRect(const WindowNode& node, std::optional<PageKind> page)
 {
-    const char* text = node.Texts[static_cast<std::size_t>(instance)];
-    return QString::fromUtf8(text ? text : node.Texts[0]);
+    return node.StoredPerPage.Differs() ? ValueOn(node.StoredPerPage, page) : node.Stored;
 }
 
-QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, const NumberSeparators& separators)
+const char* NameOf(const WindowNode& node, std::optional<PageKind> page)
+{
+    return page ? node.Names.On(*page) : node.Names.Own();
+}
+
+ChartSettings ChartSettingsOn(PageKind page)
+{
+    switch (page) {
+    case PageKind::StorageTime: return Chart1Settings();
+    case PageKind::TimeStorage: return Chart2Settings();
+    }
+    return {};
+}
+
+// What a row docks in or a tab page is added to (`object`, of `container`),
+// as the class the table promises (TableIsWellFormed). A root, or a class
+// changed against the table, stops the program here by name rather than
+// going on through a wrong cast.
+template <class T>
+T* ContainerAs(QObject* object, const QWidget& container)
+{
+    auto* as = qobject_cast<T*>(object);
+    if (!as)
+        qFatal("%s holds no %s", qPrintable(container.objectName()), T::staticMetaObject.className());
+    return as;
+}
+
+ControlOf<ControlKind::ResultLabel>* CreateResultLabel(const WindowNode& node, QWidget* capsule)
+{
+    // Hidden until the page first shows a result, which sets its text.
+    auto* label = new ControlOf<ControlKind::ResultLabel>(QString(), node.FontPixels, capsule);
+    label->hide();
+    // Tab reaches a shown result, to hear it or copy it; the capsule around
+    // it glows while it has the focus.
+    label->setFocusPolicy(Qt::TabFocus);
+    Theme::AttachFocusGlow(capsule, label, capsule->height() / 2.0);
+    return label;
+}
+
+ControlOf<ControlKind::Chart>* CreateChart(const WindowNode& node, PageKind page, QWidget* parent,
+                                          const NumberSeparators& separators)
+{
+    ChartSettings settings = ChartSettingsOn(page);
+    settings.DesignSize = StoredRect(node, page).size();
+    return new ControlOf<ControlKind::Chart>(std::move(settings), separators, parent);
+}
+
+QWidget* CreateWidget(const WindowNode& node, std::optional<PageKind> page, QWidget* parent,
+                      const NumberSeparators& separators)
 {
     using enum ControlKind;
-    const QString text = TextOf(node, instance);
+    const QString text = QString::fromUtf8(ValueOn(node.Texts, page));
     switch (node.Control) {
     case Panel: return new ControlOf<Panel>(ShapeWidget::Shape::Panel, parent);
     case Cell: return new ControlOf<Cell>(ShapeWidget::Shape::Cell, parent);
@@ -37,27 +85,18 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         label->SetClickable(node.Control == LinkLabel);
         return label;
     }
-    case ResultLabel: {
-        // Hidden until the page first shows a result, which sets its text.
-        auto* label = new ControlOf<ResultLabel>(QString(), node.FontPixels, parent);
-        label->hide();
-        // Tab reaches a shown result, to hear it or copy it; the capsule
-        // around it glows while it has the focus.
-        label->setFocusPolicy(Qt::TabFocus);
-        Theme::AttachFocusGlow(parent, label, parent->height() / 2.0);
-        return label;
-    }
+    case ResultLabel: return CreateResultLabel(node, parent);
     case BrandImage: {
         auto* image = new ControlOf<BrandImage>(text, parent);
         // A picture has no text of its own to be read by.
-        image->setAccessibleName(QObject::tr("%1 web site").arg(QLatin1String(WebSiteAddress)));
+        image->setAccessibleName(QStringLiteral("%1 web site").arg(QLatin1String(WebSiteAddress)));
         return image;
     }
     case TabControl: return new ControlOf<TabControl>(parent);
     case TabPage: {
-        auto* page = new ControlOf<TabPage>;
-        static_cast<ControlOf<TabControl>*>(parent)->AddPage(page, text);
-        return page;
+        auto* tabPage = new ControlOf<TabPage>;
+        ContainerAs<ControlOf<TabControl>>(parent, *parent)->AddPage(tabPage, text);
+        return tabPage;
     }
     case Button: return new ControlOf<Button>(text, parent);
     case FormatCombo: return new ControlOf<FormatCombo>(parent);
@@ -73,42 +112,38 @@ QWidget* CreateWidget(const WindowNode& node, int instance, QWidget* parent, con
         spin->SetValue(node.Limits.Value);
         return spin;
     }
-    case Chart: {
-        ChartSettings settings = instance == 0 ? Chart1Settings() : Chart2Settings();
-        settings.DesignSize = StoredRect(node, instance).size();
-        return new ControlOf<Chart>(std::move(settings), separators, parent);
-    }
+    case Chart: return CreateChart(node, page.value(), parent, separators); // a page's (IsWindowTable)
     }
     return nullptr;
 }
 
 AlignLayout* LayoutOf(QWidget* container, QSize designSize)
 {
-    if (auto* layout = static_cast<AlignLayout*>(container->layout()))
-        return layout;
+    if (QLayout* layout = container->layout())
+        return ContainerAs<AlignLayout>(layout, *container);
     return new AlignLayout(container, designSize);
 }
 
 } // namespace
 
-std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
-                                 const NumberSeparators& separators)
+std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, std::optional<PageKind> page, QWidget* root,
+                                 QSize rootDesignSize, const NumberSeparators& separators)
 {
     const auto at = [](auto& rows, int id) -> auto& { return rows[static_cast<std::size_t>(id)]; };
     std::vector<QWidget*> built(nodes.size(), nullptr);
     for (const WindowNode& node : nodes) {
-        const char* name = node.Names[static_cast<std::size_t>(instance)];
+        const char* name = NameOf(node, page);
         if (!name)
-            continue;
+            continue; // Absent on this page
         const bool inRoot = node.Parent == TableRoot;
         QWidget* parent = inRoot ? root : at(built, node.Parent);
-        QWidget* widget = CreateWidget(node, instance, parent, separators);
+        QWidget* widget = CreateWidget(node, page, parent, separators);
         widget->setObjectName(QString::fromLatin1(name));
         at(built, node.Id) = widget;
         if (node.Control == ControlKind::TabPage)
             continue; // the tab control places its pages itself
-        const QSize parentDesign = inRoot ? rootDesignSize : StoredRect(at(nodes, node.Parent), instance).size();
-        LayoutOf(parent, parentDesign)->AddWidget(widget, node.Align, StoredRect(node, instance), node.Margins);
+        const QSize parentDesign = inRoot ? rootDesignSize : StoredRect(at(nodes, node.Parent), page).size();
+        LayoutOf(parent, parentDesign)->AddWidget(widget, node.Align, StoredRect(node, page), node.Margins);
     }
     // A row label names its input, for the keyboard (buddy) and for screen readers.
     for (const WindowNode& node : nodes) {

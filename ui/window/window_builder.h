@@ -15,6 +15,7 @@
 #include "ui/window/tab_control.h"
 #include "ui/window/window_definition.h"
 
+#include <optional>
 #include <vector>
 
 template <ControlKind> struct ControlClass;
@@ -36,8 +37,8 @@ template <> struct ControlClass<ControlKind::Chart> { using Type = BarChart; };
 template <ControlKind Kind>
 using ControlOf = typename ControlClass<Kind>::Type;
 
-// The widgets of one built instance of a table, by row id (nullptr for rows
-// that the instance does not have).
+// The widgets of one built table, by row id (nullptr for rows that the
+// page built does not have).
 template <const auto& Nodes>
 class BuiltTable {
 public:
@@ -67,14 +68,23 @@ private:
     std::vector<QWidget*> m_widgets;
 };
 
-// Builds instance `instance` of `nodes` under `root`, whose designed size is
-// `rootDesignSize`. Rows whose name for the instance is nullptr are skipped.
-// Into a root that is already showing, the new widgets are shown and laid out.
-std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, int instance, QWidget* root, QSize rootDesignSize,
-                                 const NumberSeparators& separators);
+// Builds the rows of `nodes` under `root`, whose designed size is
+// `rootDesignSize`: the window's own rows when `page` is empty, else the
+// rows `page` has. Into a root that is already showing, the new widgets are
+// shown and laid out.
+std::vector<QWidget*> BuildNodes(std::span<const WindowNode> nodes, std::optional<PageKind> page, QWidget* root,
+                                 QSize rootDesignSize, const NumberSeparators& separators);
 
 template <const auto& Nodes>
-BuiltTable<Nodes> BuildTable(int instance, QWidget* root, QSize rootDesignSize, const NumberSeparators& separators)
+    requires(IsWindowTable(Nodes))
+BuiltTable<Nodes> BuildTable(QWidget* root, QSize rootDesignSize, const NumberSeparators& separators)
 {
-    return BuiltTable<Nodes>(BuildNodes(Nodes, instance, root, rootDesignSize, separators));
+    return BuiltTable<Nodes>(BuildNodes(Nodes, std::nullopt, root, rootDesignSize, separators));
+}
+
+template <const auto& Nodes>
+    requires(IsPageTable(Nodes))
+BuiltTable<Nodes> BuildTable(PageKind page, QWidget* root, QSize rootDesignSize, const NumberSeparators& separators)
+{
+    return BuiltTable<Nodes>(BuildNodes(Nodes, page, root, rootDesignSize, separators));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The window's component tree as data: what each control is, where it docks,
 // its designed place and size, its margins and its text. The two calculator
-// pages share one table; where they differ, the row carries both values.
+// pages share one table; where they differ, the row carries both values, and
+// a control only one page has is marked Absent on the other.
 //
 // Rows name each other by id (Parent, Buddy), and the tables are checked at
-// compile time: each row stands at the place its id names, and a parent comes
-// before its children. A row inserted without its id, or in the wrong place,
-// does not build.
+// compile time: each row stands at the place its id names, a parent comes
+// before its children and can hold them, and a page row names its control on
+// both pages. A row inserted without its id, in the wrong place, or with a
+// page forgotten, does not build.
 
 #include "core/input_limits.h"
 #include "ui/theme/theme.h"
@@ -15,11 +17,66 @@
 
 #include <QRect>
 
-#include <array>
+#include <cstddef>
 #include <span>
 
 enum class ControlKind { Panel, Cell, Capsule, Label, LinkLabel, ResultLabel, BrandImage, TabControl, TabPage,
                          Button, FormatCombo, AudioCombo, Spin, Chart };
+
+// The calculator pages, in the order of their tabs.
+enum class PageKind { StorageTime, TimeStorage };
+inline constexpr PageKind AllPageKinds[] = {PageKind::StorageTime, PageKind::TimeStorage};
+
+// A row's value on each page: given once, both pages share it.
+template <class T>
+class PerPage {
+public:
+    constexpr PerPage() = default;
+    constexpr PerPage(T shared) : m_storageTime(shared), m_timeStorage(shared) {}
+    constexpr PerPage(T storageTime, T timeStorage)
+        : m_storageTime(storageTime), m_timeStorage(timeStorage), m_differs(true) {}
+
+    constexpr const T& On(PageKind page) const
+    {
+        return page == PageKind::StorageTime ? m_storageTime : m_timeStorage;
+    }
+    // The value outside the pages, where the two sides are one.
+    constexpr const T& Shared() const { return m_storageTime; }
+    constexpr bool Differs() const { return m_differs; }
+
+private:
+    T m_storageTime{};
+    T m_timeStorage{};
+    bool m_differs = false;
+};
+
+// Stands for the name of a control that only the other page has.
+struct NotOnThisPage {};
+inline constexpr NotOnThisPage Absent{};
+
+// A row's object names: one for a control of the window's own, or one for
+// each page, where a page without the control says so with Absent. There is
+// no default and no null name, so a row cannot leave a page out unnoticed.
+class RowNames {
+public:
+    constexpr RowNames(const char* own) : m_names{own, own} {}
+    constexpr RowNames(const char* storageTime, const char* timeStorage)
+        : m_names{storageTime, timeStorage}, m_perPage(true) {}
+    constexpr RowNames(const char* storageTime, NotOnThisPage) : m_names{storageTime, nullptr}, m_perPage(true) {}
+    constexpr RowNames(NotOnThisPage, const char* timeStorage) : m_names{nullptr, timeStorage}, m_perPage(true) {}
+    RowNames(std::nullptr_t) = delete;
+    RowNames(const char*, std::nullptr_t) = delete;
+    RowNames(std::nullptr_t, const char*) = delete;
+
+    // nullptr where the page has no such control.
+    constexpr const char* On(PageKind page) const { return m_names.On(page); }
+    constexpr const char* Own() const { return m_names.Shared(); }
+    constexpr bool IsPerPage() const { return m_perPage; }
+
+private:
+    PerPage<const char*> m_names;
+    bool m_perPage = false;
+};
 
 struct SpinLimits {
     double Min = 0;
@@ -35,19 +92,28 @@ struct WindowNode {
     int Id;
     int Parent;                       // the id of a row before this one, or TableRoot
     ControlKind Control;
-    std::array<const char*, 2> Names; // per instance; nullptr where the instance has no such control
+    RowNames Names;
     AlignKind Align = AlignKind::AsDesigned;
     QRect Stored = {};
-    std::array<QRect, 2> StoredPerInstance = {}; // non-empty: overrides Stored per instance
+    PerPage<QRect> StoredPerPage = {}; // where it differs, it replaces Stored
     AlignMargins Margins = {};
-    std::array<const char*, 2> Texts = {}; // second entry nullptr: same as the first
+    PerPage<const char*> Texts = {};
     int FontPixels = Theme::DefaultFontPixels;
     SpinLimits Limits = {};
     int Buddy = NoBuddy;              // the input that a row label names
 };
 
+// Whether a row of kind `kind` holds rows docked in its AlignLayout.
+constexpr bool DocksRows(ControlKind kind)
+{
+    using enum ControlKind;
+    return kind == Panel || kind == Cell || kind == Capsule || kind == TabPage;
+}
+
 // True when every row stands at the index its id names and comes after its
-// parent, and only label rows name a buddy, a row of the same table.
+// parent, and only label rows name a buddy, a row of the same table. A tab
+// page's parent is a tab control, which holds nothing else; every other row
+// docks in the root or in a row that docks rows.
 constexpr bool TableIsWellFormed(std::span<const WindowNode> nodes)
 {
     const int count = static_cast<int>(nodes.size());
@@ -57,11 +123,42 @@ constexpr bool TableIsWellFormed(std::span<const WindowNode> nodes)
             return false;
         if (node.Buddy != NoBuddy && (node.Control != ControlKind::Label || node.Buddy < 0 || node.Buddy >= count))
             return false;
+        const bool inRoot = node.Parent == TableRoot;
+        const ControlKind parent = inRoot ? ControlKind::Panel : nodes[static_cast<std::size_t>(node.Parent)].Control;
+        if (node.Control == ControlKind::TabPage ? parent != ControlKind::TabControl : !DocksRows(parent))
+            return false;
     }
     return true;
 }
 
-// Header, tagline band, tab control and footer. Built once (instance 0).
+// True for a table of the window's own rows, built once: one name and one
+// value of each kind per row, and no chart (a chart belongs to a page).
+constexpr bool IsWindowTable(std::span<const WindowNode> nodes)
+{
+    for (const WindowNode& node : nodes)
+        if (node.Names.IsPerPage() || node.Texts.Differs() || node.StoredPerPage.Differs()
+            || node.Control == ControlKind::Chart)
+            return false;
+    return true;
+}
+
+// True for a table built once for each page: every row names its control on
+// both pages or marks it Absent on one, and a control a page has sits in a
+// parent that page has too.
+constexpr bool IsPageTable(std::span<const WindowNode> nodes)
+{
+    for (const WindowNode& node : nodes) {
+        if (!node.Names.IsPerPage())
+            return false;
+        for (const PageKind page : AllPageKinds)
+            if (node.Names.On(page) && node.Parent != TableRoot
+                && !nodes[static_cast<std::size_t>(node.Parent)].Names.On(page))
+                return false;
+    }
+    return true;
+}
+
+// Header, tagline band, tab control and footer, built once.
 namespace MainRow {
 enum Id : int {
     Header, Title, WordMark, AddressLink, HeaderIndent,
@@ -114,11 +211,11 @@ inline constexpr WindowNode Nodes[] = {
     {.Id = Tagline, .Parent = TaglineBand, .Control = LinkLabel, .Names = {"Label9"}, .Align = Center,
      .Stored = {44, 3, 673, 41}, .Texts = {TaglineText}, .FontPixels = 17},
 };
-static_assert(TableIsWellFormed(Nodes));
+static_assert(TableIsWellFormed(Nodes) && IsWindowTable(Nodes));
 
 } // namespace MainTable
 
-// One calculator page; instance 0 is "Storage/Time ", instance 1 "Time/Storage".
+// One calculator page, built once for each PageKind.
 namespace PageRow {
 enum Id : int {
     Controls, ButtonBar, ClearGraph, Calculate, ResultBar, TotalCapsule, TotalResult, RateCapsule, RateResult,
@@ -155,14 +252,14 @@ inline constexpr WindowNode Nodes[] = {
      .Stored = {12, 4, 153, 41}, .Texts = {"Calculate"}},
     {.Id = ResultBar, .Parent = Controls, .Control = Panel, .Names = {"Panel11", "Panel12"}, .Align = MostBottom,
      .Stored = {0, 185, 757, 48}},
-    {.Id = TotalCapsule, .Parent = ResultBar, .Control = Capsule, .Names = {"RoundRect2", nullptr},
+    {.Id = TotalCapsule, .Parent = ResultBar, .Control = Capsule, .Names = {"RoundRect2", Absent},
      .Stored = {267, 6, 241, 34}},
-    {.Id = TotalResult, .Parent = TotalCapsule, .Control = ResultLabel, .Names = {"lbl_2", nullptr},
+    {.Id = TotalResult, .Parent = TotalCapsule, .Control = ResultLabel, .Names = {"lbl_2", Absent},
      .Stored = {11, 6, 226, 17}},
     {.Id = RateCapsule, .Parent = ResultBar, .Control = Capsule, .Names = {"RoundRect1", "RoundRect3"},
      .Stored = {12, 6, 241, 34}},
     {.Id = RateResult, .Parent = RateCapsule, .Control = ResultLabel, .Names = {"lbl_1", "lbl_12"},
-     .StoredPerInstance = {QRect{16, 6, 209, 17}, QRect{16, 6, 217, 17}}},
+     .StoredPerPage = {QRect{16, 6, 209, 17}, QRect{16, 6, 217, 17}}},
     {.Id = Grid, .Parent = Controls, .Control = Cell, .Names = {"Rectangle1", "Rectangle12"}, .Align = Client,
      .Stored = {0, 0, 757, 136}},
     {.Id = FormatRow, .Parent = Grid, .Control = Cell, .Names = {"Rectangle3", "Rectangle13"}, .Align = Top,
@@ -210,7 +307,7 @@ inline constexpr WindowNode Nodes[] = {
     {.Id = Graph, .Parent = ChartPanel, .Control = Chart, .Names = {"Chart1", "Chart2"},
      .Align = Client, .Stored = {0, 0, 757, 429}},
 };
-static_assert(TableIsWellFormed(Nodes));
+static_assert(TableIsWellFormed(Nodes) && IsPageTable(Nodes));
 
 // Keyboard focus order: top to bottom, then Calculate before Clear Graph,
 // the results in reading order and the chart. A row a page lacks is left out.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -400,11 +401,23 @@ TEST_F(BarChartTest, RightClickOffersCopyImageAndCopyData)
     EXPECT_EQ(image.pixel(bar), 0xFF86CD4Du);
 }
 
-TEST(BarChartSize, AsksForTheDesignSizeItIsGiven)
+// Under an ordinary Qt layout, a chart opens at the size it was designed
+// for and gives way down to 200 x 150, no further.
+TEST(BarChartSize, OpensAtItsDesignSizeAndShrinksToItsMinimum)
 {
-    for (const QSize design : {QSize(757, 429), QSize(320, 180), QSize()}) { // empty: no preference
-        ChartSettings settings;
-        settings.DesignSize = design;
-        EXPECT_EQ(BarChart(settings, NumberSeparators{}).sizeHint(), design) << design.width();
+    for (const auto& [holderSize, expected] : std::vector<std::pair<QSize, QSize>>{
+             {QSize(), QSize(757, 429)}, {QSize(300, 200), QSize(300, 200)}, {QSize(50, 50), QSize(200, 150)}}) {
+        QWidget holder;
+        auto* layout = new QVBoxLayout(&holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        ChartSettings settings = Chart1Settings();
+        settings.DesignSize = QSize(757, 429);
+        auto* chart = new BarChart(settings, NumberSeparators{}, &holder);
+        layout->addWidget(chart);
+        layout->activate();
+        holder.resize(holderSize.isValid() ? holderSize : holder.sizeHint());
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        EXPECT_EQ(chart->size(), expected) << holderSize.width();
     }
 }

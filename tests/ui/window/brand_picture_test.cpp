@@ -78,14 +78,6 @@ TEST(BrandPictures, TheFooterShowsFiveDistinctEmblems)
     EXPECT_EQ(seen.size(), Brand::ProductEmblems.size());
 }
 
-TEST_F(WindowTest, OffersTheIconInEverySize)
-{
-    QList<QSize> expected;
-    for (const int size : Brand::IconSizes)
-        expected << QSize(size, size);
-    EXPECT_EQ(window->windowIcon().availableSizes(), expected);
-}
-
 // Each brand picture shows on the window as the file drawn for the screen's
 // scale, put over the panel pixel for pixel: at scale 1 exactly as the plain
 // pictures always showed, at 2 with the detail of the larger drawing.

@@ -1,6 +1,7 @@
-// The program builds the hidden Time/Storage page, and gives the window its
-// icon, after the window's first frame. However the page comes to be built, it
-// must be in its first state and in its place by the time anyone sees or uses it.
+// The hidden Time/Storage page is built with the window and started with the
+// first page: it must be in its first state and in its place whenever anyone
+// first sees or uses it, however early. The window's icon comes after the
+// first frame.
 #include "ui/chart/bar_chart.h"
 #include "ui/controls/calc_combo_box.h"
 #include "ui/controls/calc_spin_box.h"
@@ -25,7 +26,6 @@ QRect InWindow(const QWidget& window, const char* name)
 
 void ExpectFirstState(const TMainCalculator& window)
 {
-    ASSERT_TRUE(window.SecondPageBuilt());
     auto* formats = window.findChild<CalcComboBox*>("cb_Formats2");
     EXPECT_EQ(formats->count(), 18);
     EXPECT_EQ(formats->SelectedText(), "CUSTOM");
@@ -69,43 +69,29 @@ void ExpectShownInPlace(const TMainCalculator& window)
 
 } // namespace
 
-TEST(SecondPage, WaitsForTheFirstFrameAndIsThenInItsFirstState)
+TEST(SecondPage, IsInItsFirstStateBeforeTheFirstFrame)
 {
     TMainCalculator window([](const QString&) {});
+    EXPECT_EQ(window.findChild<CalcSpinBox*>("Spin_BitRate2")->Value(), 25.0); // as the definition stores it
     window.FormCreate();
-    EXPECT_FALSE(window.SecondPageBuilt());
-    EXPECT_EQ(window.findChild<QWidget*>("cb_Formats2"), nullptr);
-    EXPECT_TRUE(window.windowIcon().isNull());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SecondPageBuilt(); }));
-    EXPECT_EQ(window.windowIcon().availableSizes().size(), 7);
     ExpectFirstState(window);
-    ShowSecondPage(window);
-    ExpectShownInPlace(window);
-}
-
-// The cases where the page is asked for before the first frame.
-TEST(SecondPage, ShownOrAskedForEarlyItIsBuiltAtOnce)
-{
     {
         SCOPED_TRACE("switched to before the first frame");
-        TMainCalculator window([](const QString&) {});
-        window.FormCreate();
         window.show();
         ShowSecondPage(window); // no events handled yet: nothing painted
         ExpectFirstState(window);
         ExpectShownInPlace(window);
     }
-    {
-        SCOPED_TRACE("built before FormCreate");
-        TMainCalculator window([](const QString&) {});
-        window.BuildSecondPage();
-        EXPECT_EQ(window.findChild<CalcSpinBox*>("Spin_BitRate2")->Value(), 25.0); // as the definition stores it
-        window.FormCreate();
-        ExpectFirstState(window);
-        window.show();
-        ShowSecondPage(window);
-        ExpectShownInPlace(window);
-    }
+}
+
+TEST(WindowIcon, ComesAfterTheFirstFrameInEverySize)
+{
+    TMainCalculator window([](const QString&) {});
+    window.FormCreate();
+    EXPECT_TRUE(window.windowIcon().isNull());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowIcon().isNull(); }));
+    const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(window.windowIcon().availableSizes(), sizes);
 }

@@ -13,18 +13,18 @@
 #include <sstream>
 #include <stdexcept>
 
-TEST(Startup, FormCreateRaisesExactlyTheThreeHandledChangeEvents)
+// The first state comes from one change of each list, as a user's choice
+// would give it: no list is left out and none changes twice.
+TEST(Startup, FormCreateChangesEachOfTheFourListsOnce)
 {
     TMainCalculator window([](const QString&) {});
-    window.BuildSecondPage();
+    const char* const lists[] = {"Cb_Formats", "cb_Formats2", "cb_audioChannels", "cb_audioChannels2"};
     std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (const char* name : {"Cb_Formats", "cb_Formats2", "cb_audioChannels", "cb_audioChannels2"})
+    for (const char* name : lists)
         spies.push_back(std::make_unique<QSignalSpy>(window.findChild<CalcComboBox*>(name), &CalcComboBox::Change));
     window.FormCreate();
-    // One change each; the second page's audio list has no handler, which
-    // the page tests show by its leaving a typed rate alone.
-    for (const auto& spy : spies)
-        EXPECT_EQ(spy->count(), 1);
+    for (std::size_t i = 0; i < std::size(lists); ++i)
+        EXPECT_EQ(spies[i]->count(), 1) << lists[i];
 }
 
 TEST_F(WindowTest, InitialStateAfterStartUp)

@@ -1,4 +1,4 @@
-#include "app/session_bus.h"
+#include "ui/platform/session_bus.h"
 
 #include <QFileInfo>
 #include <QtGlobal>

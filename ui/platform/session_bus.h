@@ -1,6 +1,6 @@
 #pragma once
-// The desktop session bus, which Qt reaches through libdbus for the
-// accessibility bus. With no session bus address, libdbus runs
+// The desktop session bus, which Qt (6.4 and 6.8 alike) reaches through
+// libdbus for the accessibility bus. With no session bus address, libdbus runs
 // "dbus-launch --autolaunch", which leaves a dbus-daemon of its own behind
 // after the program ends (a session started with xinit, ssh -X, a kiosk).
 
