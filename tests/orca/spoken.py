@@ -34,7 +34,7 @@ class Speech:
         self._partial = lines.pop()
         return [m.group(1) for m in map(_UTTERANCE.search, lines) if m]
 
-    def listen(self, until=(), timeout=20.0, quiet=0.8):
+    def listen(self, until=(), timeout=30.0, quiet=0.8):
         """The utterances from the last read on, once the `until` texts were
         spoken (see Heard.said) and Orca then kept quiet for `quiet` seconds,
         or when `timeout` seconds have passed."""
@@ -88,8 +88,10 @@ class Program(Started):
         self.speech = Speech()
         self.process = subprocess.Popen([program])
         xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid)
-        # Keys typed before Orca has read the active window would be lost to it.
-        self.greeting = self.speech.listen(until=[self.TITLE + " frame."], timeout=20)
+        # Keys typed before Orca has read the active window would be lost to
+        # it. Orca reads the new window over the bus, a long while when the
+        # program is a sanitizer build on busy cores.
+        self.greeting = self.speech.listen(until=[self.TITLE + " frame."], timeout=60)
         if not self.greeting.said(self.TITLE + " frame."):
             raise AssertionError("Orca did not announce the window: %r" % self.greeting)
 

@@ -8,7 +8,7 @@ import sys
 import tempfile
 import time
 
-from waits import idle
+from waits import idle, wait_until
 
 SKIP = 77
 # The headless output that wayland_session.sh sets up.
@@ -47,6 +47,11 @@ def window_rect(pid):
     return r["x"], r["y"], r["width"], r["height"]
 
 
+def input_types():
+    """The kinds of the seat's input devices ("keyboard", "pointer")."""
+    return [device["type"] for device in json.loads(swaymsg("-r", "-t", "get_inputs"))]
+
+
 def settle(seconds=0.2):
     """Paces input as a person does: what the input changes is read with
     waits.wait_for, never trusted to be there after this pause."""
@@ -59,7 +64,7 @@ class App:
 
     def __init__(self, program, timeout=20):
         self._keyboard = subprocess.Popen(["wtype", "-s", "3600000"])
-        settle()
+        wait_until(lambda inputs: "keyboard" in inputs, input_types, what="the virtual keyboard did not join the seat")
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([program], stderr=self.errors)
         try:

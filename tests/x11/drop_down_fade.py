@@ -46,10 +46,13 @@ def new_popup(screen, before, limit=TIMEOUT):
 def check_steps(name, seen, start, end, unmapped=False):
     """One way from start to end through several levels in about a tenth of
     a second. A window `unmapped` at the end of its fade may go before its
-    last level is polled: then the last level seen must be the step before."""
+    last level is polled: then the last level seen must be the step before.
+    Such a window, the closing picture, is also mapped already fading, and
+    found by polling for new windows: a busy machine may let its first step
+    pass before the first poll, so it may be first seen at the step after."""
     print(name, " ".join("%.0fms:%.3f" % (t * 1000, level) for t, level in seen))
     levels = [level for _, level in seen]
-    assert abs(levels[0] - start) < 0.005, "%s starts at %.3f" % (name, levels[0])
+    assert abs(levels[0] - start) < (0.25 if unmapped else 0.005), "%s starts at %.3f" % (name, levels[0])
     assert abs(levels[-1] - end) < (0.25 if unmapped else 0.005), "%s ends at %.3f" % (name, levels[-1])
     rising = end > start
     assert all((b > a) if rising else (b < a) for a, b in zip(levels, levels[1:])), name + " is not one way"
