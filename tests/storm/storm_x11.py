@@ -14,7 +14,8 @@ need("xclip")
 # The X server's wheel buttons: up, down, then left, right.
 WHEEL = {False: (4, 5), True: (6, 7)}
 # Events that one xdotool run sends: starting a process for each event would
-# take longer than the program takes to handle it.
+# take longer than the program takes to handle it. A fault then shows after
+# the batch that holds its event, so the event count printed is a batch's end.
 BATCH = 10
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 KEYSYMS = {"-": "minus", "+": "plus", ".": "period", ",": "comma", " ": "space"}
