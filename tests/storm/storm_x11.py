@@ -1,7 +1,9 @@
 """The storm through a real X server: xdotool's keys and clicks go in by
 XTest, as a keyboard's and a mouse's do, and the results come back through
-the X clipboard (xclip). Run inside tests/x11/x11_session.sh:
+the X clipboard (xclip). Run inside tests/x11/x11_session.sh, with its
+--scale too (the storm then clicks the same places, scaled):
     storm_x11.py PROGRAM [--seed N] [--events K] [--pace SECONDS]"""
+import os
 import subprocess
 import sys
 
@@ -12,8 +14,10 @@ need("xclip")
 # The X server's wheel buttons: up, down, then left, right.
 WHEEL = {False: (4, 5), True: (6, 7)}
 # Events that one xdotool run sends: starting a process for each event would
-# take longer than the program takes to handle it.
+# take longer than the program takes to handle it. A fault then shows after
+# the batch that holds its event, so the event count printed is a batch's end.
 BATCH = 10
+SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 KEYSYMS = {"-": "minus", "+": "plus", ".": "period", ",": "comma", " ": "space"}
 
 
@@ -31,7 +35,8 @@ class X11(storm.Driver):
         self._pending, self._events = [], 0
 
     def _at(self, x, y):
-        return ["mousemove", self._origin[0] + x, self._origin[1] + y]
+        # The storm's points are the window's own; the X server counts device pixels.
+        return ["mousemove", self._origin[0] + round(x * SCALE), self._origin[1] + round(y * SCALE)]
 
     def do(self, event):
         kind, *a = event
