@@ -33,8 +33,14 @@ def choose_from_menu(app, mouse, spot, downs):
 
 with App(sys.argv[1]) as app, VirtualPointer(OUTPUT_SIZE) as mouse:
     left, top, _, _ = app.rect()
+    # A hand brings the pointer over the button before it presses; each press
+    # is seen on the chart before the next.
+    mouse.move(left + CALCULATE[0], top + CALCULATE[1])
+    settle(0.3)
     for _ in range(2):
+        chart = grab(app, CHART)
         mouse.click(left + CALCULATE[0], top + CALCULATE[1])
+        wait_until(lambda now: now != chart, lambda: grab(app, CHART), what="Calculate added no bar")
         settle(0.3)
 
     # Each copy differs from the one before, so a wait for it ends on it.
