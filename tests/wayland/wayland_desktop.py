@@ -70,7 +70,7 @@ class App:
         try:
             # Keys go to the window that has the keyboard's focus: the
             # window is ready for them once sway has given it the focus and
-            # the program has finished starting (it builds its second page
+            # the program has finished starting (it sets its window icon
             # after the first frame).
             deadline = time.monotonic() + timeout
             while not (window_node(self.process.pid) or {}).get("focused"):

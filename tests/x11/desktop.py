@@ -54,7 +54,7 @@ class App(Started):
         # No window manager runs here, so the window gets the input focus directly.
         xdotool("windowfocus", "--sync", self.window)
         self.accessible = self._find_application(timeout)
-        # It builds its second page after the first frame: ready once idle.
+        # It sets its window icon after the first frame: ready once idle.
         idle(self.process.pid)
 
     def _find_application(self, timeout):

@@ -27,8 +27,8 @@ with App(sys.argv[1]) as app:
     window = app.accessible[0]
     assert (role_name(window), window.name) == ("frame", "Velmora Video Storage Calculator"), \
         (role_name(window), window.name)
-    # Both pages, in tree order: Storage/Time first. The second page is
-    # built after the first frame, so it may not be in the tree yet.
+    # Both pages, in tree order: Storage/Time first. The bus may not have
+    # been told of the hidden page's controls yet.
     wait_for(["Select Video Format", "Select Audio Channels"] * 2,
              lambda: [c.name for c in app.all("combo box")])
     combos = app.all("combo box")
