@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+from waits import wait_for
+
 # Window coordinates of the Storage/Time page at the window's design size.
 # The header (brand, link, tagline) above TOP and the brand pictures below
 # BOTTOM open a web browser: the storm never clicks there.
@@ -40,6 +42,8 @@ KEYS = ["Tab", "shift+Tab", "Left", "Right", "Up", "Down", "Home", "End", "Prior
 TYPED = "0123456789" * 3 + "abcxyz-+., "
 
 WORKED_EXAMPLE = ("46.32 Gb/Hour ", "463.20 Gb for 10 Hrs")
+# A copy reaches the clipboard a moment after its key.
+COPY_TIMEOUT = 5
 
 
 def _point(rng, area):
@@ -171,9 +175,7 @@ def run(driver, args):
             if done % 10000 == 0:  # a sign of life in long runs
                 print("storm: %d events in %.0f s" % (done, time.monotonic() - started), flush=True)
         stormed = time.monotonic() - started
-        results = enter_worked_example(driver)
-        if results != WORKED_EXAMPLE:
-            raise Failure("after the storm the worked example gave %r" % (results,))
+        enter_worked_example(driver)
         status = driver.close()
         driver.check(running=False)
         if status != 0:
@@ -191,7 +193,7 @@ def run(driver, args):
 def enter_worked_example(driver):
     """Brings the window into a known state from the keyboard and mouse, as a
     user would, enters DVCPRO HD, 4 Ch and 10 hours, calculates, and copies
-    both results; returns their texts."""
+    both results, which must be the worked example's to the letter."""
     for _ in range(3):  # whatever list, menu or tooltip is open closes
         driver.do(("key", "Escape"))
         driver.pause(0.2)
@@ -207,9 +209,7 @@ def enter_worked_example(driver):
     for key in ["End"] + ["Up"] * 12 + ["Tab", "Home", "Down", "Tab", "ctrl+a", "ctrl+c"]:
         driver.do(("key", key))
         driver.pause(0.05)
-    rate = copied(driver, "100")
-    if rate != "100":
-        raise Failure("DVCPRO HD was not chosen: the bit rate box holds %r" % rate)
+    wait_for("100", driver.clipboard, COPY_TIMEOUT, "DVCPRO HD was not chosen: the bit rate box")
     for key in ["Tab", "ctrl+a"]:
         driver.do(("key", key))
     driver.do(("type", "10"))
@@ -217,18 +217,7 @@ def enter_worked_example(driver):
     for key in ["Tab", "space", "Tab", "Tab", "ctrl+c"]:
         driver.do(("key", key))
         driver.pause(0.2)
-    rate_result = copied(driver, WORKED_EXAMPLE[0])
+    wait_for(WORKED_EXAMPLE[0], driver.clipboard, COPY_TIMEOUT, "after the storm, the rate result")
     driver.do(("key", "Tab"))
     driver.do(("key", "ctrl+c"))
-    return rate_result, copied(driver, WORKED_EXAMPLE[1])
-
-
-def copied(driver, expected, timeout=5):
-    """The clipboard's text once it is `expected`, or as it is after `timeout`
-    seconds: the copy reaches the clipboard a moment after its key."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = driver.clipboard()
-        if value == expected or time.monotonic() > deadline:
-            return value
-        time.sleep(0.1)
+    wait_for(WORKED_EXAMPLE[1], driver.clipboard, COPY_TIMEOUT, "after the storm, the total result")
