@@ -22,6 +22,7 @@ CalcApplication::CalcApplication(int& argc, char** argv)
     setApplicationVersion(QString::fromUtf8(ProgramVersion));
     // Lets Wayland compositors match the window to its desktop entry and icon.
     setDesktopFileName(QStringLiteral("tv.velmora.StorageCalculator"));
+    Platform::UseOneStyleEverywhere();
     InstallAccessibility();
     OpenMenusWithShiftF10(*this);
 }

@@ -7,6 +7,7 @@
 //   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default,
 //                                where no window is mapped and only the frame is timed)
 #include "app/calc_application.h"
+#include "app/font_warm_up.h"
 #include "ui/window/Main.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,6 +22,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <optional>
 #include <vector>
 
 extern char** environ;
@@ -103,15 +105,20 @@ private:
     bool m_seen = false;
 };
 
-enum class Kind { Bare, Label, Calculator };
+enum class Kind { Bare, Label, Calculator, Cold };
 
 int Probe(char* argv0, Kind kind)
 {
     int argc = 1;
     char* argv[] = {argv0, nullptr};
+    std::optional<FontWarmUp> fonts;
+    if (kind == Kind::Calculator)
+        fonts.emplace(); // as the program does (app/main.cpp)
     CalcApplication app(argc, argv);
+    if (fonts)
+        fonts->Wait();
     std::unique_ptr<QWidget> window;
-    if (kind == Kind::Calculator) {
+    if (kind == Kind::Calculator || kind == Kind::Cold) {
         auto main = std::make_unique<TMainCalculator>(OpenLink); // as the program
         main->FormCreate();
         window = std::move(main);
@@ -209,23 +216,25 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)
         return Probe(argv[0], std::strcmp(argv[2], "calculator") == 0 ? Kind::Calculator
+                            : std::strcmp(argv[2], "cold") == 0     ? Kind::Cold
                             : std::strcmp(argv[2], "label") == 0    ? Kind::Label
                                                                      : Kind::Bare);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    Samples bare, label, calc;
+    Samples bare, label, calc, cold;
     Sample("/proc/self/exe", "bare"); // warm the file cache once
     for (int i = 0; i < samples; ++i) {
         bare.Add(Sample("/proc/self/exe", "bare"));
         label.Add(Sample("/proc/self/exe", "label"));
         calc.Add(Sample("/proc/self/exe", "calculator"));
+        cold.Add(Sample("/proc/self/exe", "cold"));
     }
     const bool mapped = Quantile(bare.Mapped, 0.5) > 0 && Quantile(calc.Mapped, 0.5) > 0;
     std::printf("start-up and resident memory (%s, median and middle half of %d alternating runs)\n",
                 std::getenv("QT_QPA_PLATFORM"), samples);
     for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"bare QWidget window", bare},
-                                  {"same with one label", label}, {"calculator window  ", calc}}) {
+                                  {"same with one label", label}, {"calculator window  ", calc}, {"calc no warm-up    ", cold}}) {
         std::printf("  %s", name);
         if (mapped)
             PrintTimes("mapped", s.Mapped);
@@ -239,6 +248,14 @@ int main(int argc, char* argv[])
     PrintRatios("first frame", Ratios(calc.Frame, bare.Frame));
     PrintRatios("cpu", Ratios(calc.Cpu, bare.Cpu));
     std::printf("  %+6.1f MB\n", Quantile(calc.Rss, 0.5) - Quantile(bare.Rss, 0.5));
+    for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"calculator / label ", calc}, {"no warm-up / label ", cold}}) {
+        std::printf("  %s", name);
+        if (mapped)
+            PrintRatios("mapped", Ratios(s.Mapped, label.Mapped));
+        PrintRatios("first frame", Ratios(s.Frame, label.Frame));
+        PrintRatios("cpu", Ratios(s.Cpu, label.Cpu));
+        std::printf("\n");
+    }
     std::printf("  targets: at most 1.5 x on both measures, at most +15 MB\n");
     return 0;
 }

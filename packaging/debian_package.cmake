@@ -2,8 +2,8 @@
 # -DCMAKE_INSTALL_PREFIX=/usr. It holds exactly what install.cmake installs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora-storage-calculator)
-set(CPACK_PACKAGE_VENDOR Velmora)
-set(CPACK_PACKAGE_HOMEPAGE_URL https://velmora.tv)
+set(CPACK_PACKAGE_VENDOR ${VELMORA_PUBLISHER})
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VELMORA_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "video storage calculator for production and broadcast")
 # CPack would build the version from the first three parts only; the
 # package carries all four, as the program reports them. The release is the

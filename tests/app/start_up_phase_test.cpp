@@ -16,11 +16,22 @@ TEST(StartUpPhaseDeathTest, FatalMessageDuringStartUpExitsWith1)
     }, testing::ExitedWithCode(1), "no display here");
 }
 
+#ifdef _WIN32
+// Qt for Windows ends an aborting process at once (RaiseFailFastException),
+// with an exception code as its status rather than a signal.
+bool Aborted(int status)
+{
+    return status != 0 && status != 1;
+}
+#else
+const auto Aborted = testing::KilledBySignal(SIGABRT);
+#endif
+
 TEST(StartUpPhaseDeathTest, FatalMessageAfterStartUpAborts)
 {
     EXPECT_EXIT({
         StartUpPhase startUp;
         startUp.End();
         qFatal("a fault of the program");
-    }, testing::KilledBySignal(SIGABRT), "a fault of the program");
+    }, Aborted, "a fault of the program");
 }

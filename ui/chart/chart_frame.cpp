@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -10,10 +11,29 @@ constexpr double TickLabelGap = 3;       // tick end to its number
 constexpr double TickSpacingLines = 2.2; // value-axis numbers at least this many lines apart
 constexpr double TopTickRoom = 1.5;      // in lines, under the number at the top of the axis
 
+// The largest power of ten that is not above `raw` (> 0). Found with
+// multiplications and one division only, which IEEE arithmetic rounds alike
+// everywhere: std::pow and std::log10 come from the C library, and MinGW-w64's
+// pow(10, -2) is 0.010000000000000002 where glibc's is 0.01, which would move
+// the chart's steps. Powers up to 1e22 are exact doubles, so 1 / 1e2 is the
+// double nearest to 0.01, as glibc's pow gives it.
+double PowerOfTenAtMost(double raw)
+{
+    double power = 1;
+    if (raw >= 1) {
+        while (power * 10 <= raw)
+            power *= 10;
+        return power;
+    }
+    while (1 / power > raw && power < std::numeric_limits<double>::max() / 10)
+        power *= 10;
+    return 1 / power;
+}
+
 // 1, 2 or 5 times a power of ten, no less than `raw`.
 double NiceStep(double raw)
 {
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double power = PowerOfTenAtMost(raw);
     for (const double multiple : {1.0, 2.0, 5.0, 10.0})
         if (multiple * power >= raw * (1 - 1e-9))
             return multiple * power;

@@ -1,9 +1,11 @@
 #pragma once
 // What the window does differently on the platform Qt runs on (X11, Wayland,
-// the offscreen and minimal test platforms). Qt 6.4 tells little about a
+// Windows, the offscreen and minimal test platforms). Qt 6.4 tells little about a
 // platform's abilities in public, so these rules go by the platform plugin's
 // name; each names the Qt behaviour it answers, so that it can be checked
 // again, and dropped, with a later Qt.
+
+class QWidget;
 
 namespace Platform {
 
@@ -44,5 +46,18 @@ bool TitleBarWaitsForContent();
 // tests/wayland/close_test.py ends the program. No upstream Qt report of it
 // was found: try that test without the pause on each newer Qt.
 void LetWaylandSettle();
+
+// Draws the controls in Qt's Fusion style on Windows too, as on the Linux
+// desktops and the test platforms, so the window looks the same everywhere.
+// Qt would otherwise pick its "windowsvista" style there, or, without that
+// plugin, the classic "Windows" one, and the theme's shapes sit on Fusion's.
+void UseOneStyleEverywhere();
+
+// Asks Windows for a dark title bar over the dark window, where it offers
+// one (Windows 10 1809 and later: DWMWA_USE_IMMERSIVE_DARK_MODE, attribute 19
+// before build 18985 and 20 since); elsewhere, and on older Windows, nothing.
+// Qt 6.4 darkens its windows' title bars only when the whole system is set
+// to dark mode, and the window is dark whatever the system's mode.
+void AskForDarkTitleBar(QWidget& window);
 
 } // namespace Platform

@@ -55,6 +55,7 @@ TMainCalculator::TMainCalculator(LinkOpener openLink, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainCalculator"));
     setWindowTitle(QString::fromUtf8(ProgramTitle));
+    Platform::AskForDarkTitleBar(*this);
     // Elsewhere the icon waits until the first frame is out.
     if (Platform::TitleBarWaitsForContent())
         setWindowIcon(BrandWindowIcon());

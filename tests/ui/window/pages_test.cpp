@@ -308,10 +308,13 @@ TEST_F(PagesTest, GermanSeparators)
 {
     if (QLocale::system().decimalPoint() != QLatin1Char(','))
         GTEST_SKIP() << "needs LC_ALL=de_DE.UTF-8";
+#ifndef _WIN32
     // The C library must be German too: that is where a stray strtod or
-    // printf of ours would turn "17.5" into 17.
+    // printf of ours would turn "17.5" into 17. (Qt for Windows leaves the
+    // C library in its "C" locale, whatever the regional settings.)
     if (std::string_view(std::localeconv()->decimal_point) != ",")
         GTEST_SKIP() << "the C library has no de_DE.UTF-8 locale (see LOCPATH)";
+#endif
     Choose("Cb_Formats", 5);
     Choose("cb_audioChannels", 1);
     Type("Spin_Time", "10");

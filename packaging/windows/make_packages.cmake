@@ -1,0 +1,76 @@
+# Makes the Windows installer (NAME-setup.exe, with NSIS) and the portable
+# archive (NAME.zip) from what `cmake --install` puts into a folder. Both are
+# the same byte for byte from any clone of one commit: file times come from
+# the last commit (SOURCE_DATE_EPOCH, which a caller may set), the files go
+# in sorted order, and the installer stores no file times.
+#   cmake -D BUILD_DIR=... -D SOURCE_DIR=... -D MAKENSIS=... -D NAME=...
+#         -D TITLE=... -D PUBLISHER=... -D VERSION=... -D HOMEPAGE=...
+#         -P make_packages.cmake
+if(NOT MAKENSIS)
+  message(FATAL_ERROR "makensis was not found (package nsis)")
+endif()
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct
+                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed OR NOT epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "no time for the packaged files: set SOURCE_DATE_EPOCH")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+endif()
+
+set(work ${BUILD_DIR}/windows-packages)
+set(stage ${work}/${NAME})
+file(REMOVE_RECURSE ${work})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage} --strip
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+# The installer's lists: every file to put in place, and to remove again,
+# and the folders, deepest first, that removing leaves empty.
+file(GLOB_RECURSE files RELATIVE ${stage} ${stage}/*)
+list(SORT files)
+set(install_list "")
+set(remove_list "")
+set(folders "")
+foreach(file IN LISTS files)
+  get_filename_component(folder ${file} DIRECTORY)
+  string(REPLACE "/" "\\" windows_file "${file}")
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND install_list "SetOutPath \"$INSTDIR\\${windows_folder}\"\nFile \"/oname=$INSTDIR\\${windows_file}\" \"${stage}/${file}\"\n")
+  string(APPEND remove_list "Delete \"$INSTDIR\\${windows_file}\"\n")
+  if(folder)
+    list(APPEND folders ${folder})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  string(REPLACE "/" "\\" windows_folder "${folder}")
+  string(APPEND remove_list "RMDir \"$INSTDIR\\${windows_folder}\"\n")
+endforeach()
+file(WRITE ${work}/install_files.nsh "${install_list}")
+file(WRITE ${work}/remove_files.nsh "${remove_list}")
+
+# The size that "Apps & features" shows, in KiB.
+set(bytes 0)
+foreach(file IN LISTS files)
+  file(SIZE ${stage}/${file} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR kib "(${bytes} + 1023) / 1024")
+
+execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+                        "-DTITLE=${TITLE}" "-DPUBLISHER=${PUBLISHER}" "-DVERSION=${VERSION}"
+                        "-DHOMEPAGE=${HOMEPAGE}" "-DSIZE_KIB=${kib}" "-DFILES=${work}"
+                        "-DICON=${BUILD_DIR}/app/velmora-storage-calculator.ico"
+                        "-DOUTFILE=${BUILD_DIR}/${NAME}-setup.exe"
+                        ${CMAKE_CURRENT_LIST_DIR}/installer.nsi
+                COMMAND_ERROR_IS_FATAL ANY)
+
+# The portable archive: the same files in a folder of the package's name.
+foreach(file IN LISTS files)
+  list(APPEND members ${NAME}/${file})
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/${NAME}.zip --format=zip
+                        --mtime=@$ENV{SOURCE_DATE_EPOCH} -- ${members}
+                WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "${BUILD_DIR}/${NAME}-setup.exe\n-- ${BUILD_DIR}/${NAME}.zip")
