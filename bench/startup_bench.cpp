@@ -6,12 +6,14 @@
 // the window has painted its first frame, and its resident memory then.
 //   startup_bench [samples]     (QT_QPA_PLATFORM picks the display; offscreen by default,
 //                                where no window is mapped and only the frame is timed)
+// On Windows it runs with Windows' own display, and only the frame is timed.
 #include "app/calc_application.h"
 #include "app/font_warm_up.h"
 #include "ui/window/Main.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QLabel>
+#include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,13 +21,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
 #include <optional>
+#include <string>
 #include <vector>
 
-extern char** environ;
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
 
 namespace {
 
@@ -44,6 +47,11 @@ long long NowNs()
 long ResidentKb()
 {
     long kb = 0;
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        kb = static_cast<long>(counters.WorkingSetSize / 1024);
+#else
     if (FILE* status = std::fopen("/proc/self/status", "r")) {
         char line[256];
         while (std::fgets(line, sizeof line, status))
@@ -51,6 +59,7 @@ long ResidentKb()
                 break;
         std::fclose(status);
     }
+#endif
     return kb;
 }
 
@@ -141,32 +150,18 @@ struct Probed {
     double Rss;      // MB resident after the first frame
 };
 
-Probed Sample(const char* self, const char* kind)
+Probed Sample(const QString& self, const char* kind)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* args[] = {const_cast<char*>(self), const_cast<char*>("--probe"), const_cast<char*>(kind), nullptr};
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const long long start = NowNs();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self, &actions, nullptr, args, environ) != 0)
-        std::exit(1);
-    close(fds[1]);
-    char buffer[64] = {};
-    const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (n <= 0)
+    probe.start(self, {QStringLiteral("--probe"), QString::fromLatin1(kind)});
+    if (!probe.waitForFinished(120'000) || probe.exitCode() != 0)
         std::exit(1);
     long long mapped = 0, frame = 0, cpu = 0;
     long rssKb = 0;
-    std::sscanf(buffer, "%lld %lld %lld %ld", &mapped, &frame, &cpu, &rssKb);
+    if (std::sscanf(probe.readAllStandardOutput().constData(), "%lld %lld %lld %ld", &mapped, &frame, &cpu, &rssKb) != 4)
+        std::exit(1);
     const auto since = [start](long long at) { return at == 0 ? 0.0 : static_cast<double>(at - start) / 1e6; };
     return {since(mapped), since(frame), static_cast<double>(cpu) / 1e6, static_cast<double>(rssKb) / 1024.0};
 }
@@ -220,19 +215,24 @@ int main(int argc, char* argv[])
                             : std::strcmp(argv[2], "label") == 0    ? Kind::Label
                                                                      : Kind::Bare);
 
+#ifndef _WIN32
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
+    // Each probe starts this very program again.
+    const QString self = QString::fromLocal8Bit(argv[0]);
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     Samples bare, label, calc, cold;
-    Sample("/proc/self/exe", "bare"); // warm the file cache once
+    Sample(self, "bare"); // warm the file cache once
     for (int i = 0; i < samples; ++i) {
-        bare.Add(Sample("/proc/self/exe", "bare"));
-        label.Add(Sample("/proc/self/exe", "label"));
-        calc.Add(Sample("/proc/self/exe", "calculator"));
-        cold.Add(Sample("/proc/self/exe", "cold"));
+        bare.Add(Sample(self, "bare"));
+        label.Add(Sample(self, "label"));
+        calc.Add(Sample(self, "calculator"));
+        cold.Add(Sample(self, "cold"));
     }
     const bool mapped = Quantile(bare.Mapped, 0.5) > 0 && Quantile(calc.Mapped, 0.5) > 0;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("start-up and resident memory (%s, median and middle half of %d alternating runs)\n",
-                std::getenv("QT_QPA_PLATFORM"), samples);
+                platform ? platform : "the system's display", samples);
     for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"bare QWidget window", bare},
                                   {"same with one label", label}, {"calculator window  ", calc}, {"calc no warm-up    ", cold}}) {
         std::printf("  %s", name);

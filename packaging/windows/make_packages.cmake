@@ -3,9 +3,11 @@
 # the same byte for byte from any clone of one commit: file times come from
 # the last commit (SOURCE_DATE_EPOCH, which a caller may set), the files go
 # in sorted order, and the installer stores no file times.
-#   cmake -D BUILD_DIR=... -D SOURCE_DIR=... -D MAKENSIS=... -D NAME=...
+#   cmake -D BUILD_DIR=... -D SOURCE_DIR=... -D MAKENSIS=... -D STRIP=... -D OBJDUMP=...
+#         -D DLL_DIRS=dir:dir... -D NAME=...
 #         -D TITLE=... -D PUBLISHER=... -D VERSION=... -D HOMEPAGE=...
 #         -P make_packages.cmake
+cmake_policy(VERSION 3.25)
 if(NOT MAKENSIS)
   message(FATAL_ERROR "makensis was not found (package nsis)")
 endif()
@@ -23,6 +25,33 @@ set(stage ${work}/${NAME})
 file(REMOVE_RECURSE ${work})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${stage} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
+# The MinGW-w64 runtime comes with its debugging symbols (libstdc++-6.dll is
+# 24 MB with them, 2 MB without); the programs and Qt are stripped already.
+file(GLOB runtime_dlls ${stage}/lib*.dll)
+foreach(dll IN LISTS runtime_dlls)
+  execute_process(COMMAND ${STRIP} --strip-unneeded ${dll} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# Every DLL that a packaged file loads is either Windows' own or packaged:
+# one that the compiler's or Qt's folders hold (DLL_DIRS) must be here too.
+file(GLOB_RECURSE binaries ${stage}/*.exe ${stage}/*.dll)
+file(GLOB_RECURSE packaged RELATIVE ${stage} ${stage}/*.dll)
+string(TOLOWER "${packaged}" packaged)
+string(REPLACE ":" ";" dll_dirs "${DLL_DIRS}")
+foreach(binary IN LISTS binaries)
+  execute_process(COMMAND ${OBJDUMP} -p ${binary} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" lower)
+    foreach(dir IN LISTS dll_dirs)
+      if(EXISTS ${dir}/${dll} AND NOT lower IN_LIST packaged)
+        message(FATAL_ERROR "${binary} needs ${dll} (${dir}), which is not packaged")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
 
 # The installer's lists: every file to put in place, and to remove again,
 # and the folders, deepest first, that removing leaves empty.
@@ -70,7 +99,9 @@ execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
 foreach(file IN LISTS files)
   list(APPEND members ${NAME}/${file})
 endforeach()
+# CMake's clock reads SOURCE_DATE_EPOCH.
+string(TIMESTAMP commit_time "%Y-%m-%d %H:%M:%S UTC" UTC)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/${NAME}.zip --format=zip
-                        --mtime=@$ENV{SOURCE_DATE_EPOCH} -- ${members}
+                        "--mtime=${commit_time}" -- ${members}
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "${BUILD_DIR}/${NAME}-setup.exe\n-- ${BUILD_DIR}/${NAME}.zip")

@@ -98,10 +98,14 @@ try:
     settle(env)
     assert not os.path.exists(FOLDER), "left in Program Files: %s" % sorted(files_under(FOLDER))
     assert not os.path.exists(SHORTCUT), "the Start-menu entry is still there"
+    # All that stays is the uninstaller's own copy, which it runs from the
+    # temporary folder so that it can remove itself, and which Windows
+    # deletes at the next restart (as every NSIS uninstaller does).
     new_files = sorted(files_under(PREFIX) - files_before)
     new_keys = sorted(registry_keys() - keys_before)
-    assert not any(KEY.replace("\\\\", "\\") in key.replace("\\\\", "\\") for key in new_keys), new_keys
-    print("after uninstalling, new in the Wine configuration: files %s, registry keys %s" % (new_files, new_keys))
+    stays = [f for f in new_files if not re.fullmatch(r"drive_c/users/[^/]+/Temp/~nsu\w*\.tmp/Un\.exe", f)]
+    assert not stays and not new_keys, "left behind: files %s, registry keys %s" % (stays, new_keys)
+    print("after uninstalling, new in the Wine configuration: %s" % new_files)
 finally:
     end_wine(env)
     x_server.terminate()

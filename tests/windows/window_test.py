@@ -92,18 +92,28 @@ class Window:
         assert self.process.wait(60) == 0, "the program ended with %s" % self.process.returncode
 
 
-def worked_examples(window):
-    """The Storage/Time example (DVCPRO HD, 4 Ch, 10 hours), then the
-    Time/Storage one (DVCPRO HD, 4 Ch, 10 TB), all from the keyboard: Tab
-    walks the rows from the tab strip, where the focus starts."""
-    window.key("Tab", *["Down"] * 5, "Tab", "Down", "Tab", "Tab", "1", "0", "Tab", "space", "Tab", "Tab")
+# The rows of a page from the keyboard, from the tab strip, where the focus
+# is at start: Tab walks the rows, the arrows choose DVCPRO HD (the sixth
+# format) and 4 channels, 10 goes into the hours or terabytes, and Space
+# presses Calculate; two more Tabs reach the first result.
+ROWS = ["Tab", *["Down"] * 5, "Tab", "Down", "Tab", "Tab", "1", "0", "Tab", "space", "Tab", "Tab"]
+
+
+def storage_time(window):
+    """The Storage/Time worked example: DVCPRO HD, 4 Ch, 10 hours."""
+    window.key(*ROWS)
     window.copy_focused("46.32 Gb/Hour ")
     window.key("Tab")
     window.copy_focused("463.20 Gb for 10 Hrs")
-    window.key("ctrl+Tab", "Tab", *["Down"] * 5, "Tab", "Down", "Tab", "Tab", "1", "0", "Tab", "space",
-               "Tab", "Tab")
+
+
+def time_storage(window):
+    """The Time/Storage worked example, DVCPRO HD, 4 Ch, 10 TB, in a window
+    just started: Ctrl+Tab shows the page and leaves the focus on the strip.
+    (Later, the focus would have left the page that hides for the first
+    control of the other.)"""
+    window.key("ctrl+Tab", *ROWS)
     window.copy_focused("221.07 Hrs ")
-    window.key("ctrl+shift+Tab")
 
 
 def compare(windows_picture, linux_picture):
@@ -145,17 +155,18 @@ try:
     windows_command = [wine_run, wine_env()["WINEPREFIX"], "--dlls", dll_dirs, "--show", windows_program]
     for percent in (100, 150, 200):
         set_scale(percent)
-        window = Window(windows_command)
         expected = tuple(round(side * percent / 100) for side in DESIGN)
-        wait_for(expected, lambda: window_size(window.id), what="the window at %d %%" % percent)
-        worked_examples(window)
-        if percent == 100:
-            windows_picture = window.picture("windows")
-        window.close()
+        for example in (storage_time, time_storage):
+            window = Window(windows_command)
+            wait_for(expected, lambda: window_size(window.id), what="the window at %d %%" % percent)
+            example(window)
+            if percent == 100 and example is storage_time:
+                windows_picture = window.picture("windows")
+            window.close()
         print("%d %%: window %dx%d, worked examples exact" % (percent, *expected))
 
     linux = Window([linux_program])
-    worked_examples(linux)
+    storage_time(linux)
     linux_picture = linux.picture("linux")
     # The reference only: with no window manager here, nothing closes a Linux window.
     linux.process.terminate()
