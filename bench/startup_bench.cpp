@@ -221,40 +221,58 @@ int main(int argc, char* argv[])
     // Each probe starts this very program again.
     const QString self = QString::fromLocal8Bit(argv[0]);
     const int samples = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    Samples bare, label, calc, cold;
-    Sample(self, "bare"); // warm the file cache once
-    for (int i = 0; i < samples; ++i) {
-        bare.Add(Sample(self, "bare"));
-        label.Add(Sample(self, "label"));
-        calc.Add(Sample(self, "calculator"));
-        cold.Add(Sample(self, "cold"));
-    }
-    const bool mapped = Quantile(bare.Mapped, 0.5) > 0 && Quantile(calc.Mapped, 0.5) > 0;
+    struct Run {
+        const char* Kind;
+        const char* Name;
+        Samples Taken;
+    };
+    std::vector<Run> runs = {
+#ifndef _WIN32
+        // Under Wine the bare window reports no first paint, so there the
+        // label window is the only comparison.
+        {"bare", "bare QWidget window", {}},
+#endif
+        {"label", "same with one label", {}},
+        {"calculator", "calculator window  ", {}},
+        {"cold", "calc no warm-up    ", {}}, // without FontWarmUp: what reading fonts early buys
+    };
+    Sample(self, runs.front().Kind); // warm the file cache once
+    for (int i = 0; i < samples; ++i)
+        for (Run& run : runs)
+            run.Taken.Add(Sample(self, run.Kind));
+    const auto taken = [&runs](const char* kind) -> const Samples& {
+        return std::find_if(runs.begin(), runs.end(), [kind](const Run& r) { return std::strcmp(r.Kind, kind) == 0; })->Taken;
+    };
+    const bool mapped = Quantile(taken("calculator").Mapped, 0.5) > 0;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("start-up and resident memory (%s, median and middle half of %d alternating runs)\n",
                 platform ? platform : "the system's display", samples);
-    for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"bare QWidget window", bare},
-                                  {"same with one label", label}, {"calculator window  ", calc}, {"calc no warm-up    ", cold}}) {
-        std::printf("  %s", name);
+    for (const Run& run : runs) {
+        std::printf("  %s", run.Name);
         if (mapped)
-            PrintTimes("mapped", s.Mapped);
-        PrintTimes("first frame", s.Frame);
-        PrintTimes("cpu", s.Cpu);
-        std::printf("  %6.1f MB\n", Quantile(s.Rss, 0.5));
+            PrintTimes("mapped", run.Taken.Mapped);
+        PrintTimes("first frame", run.Taken.Frame);
+        PrintTimes("cpu", run.Taken.Cpu);
+        std::printf("  %6.1f MB\n", Quantile(run.Taken.Rss, 0.5));
     }
-    std::printf("  calculator / bare  ");
-    if (mapped)
-        PrintRatios("mapped", Ratios(calc.Mapped, bare.Mapped));
-    PrintRatios("first frame", Ratios(calc.Frame, bare.Frame));
-    PrintRatios("cpu", Ratios(calc.Cpu, bare.Cpu));
-    std::printf("  %+6.1f MB\n", Quantile(calc.Rss, 0.5) - Quantile(bare.Rss, 0.5));
-    for (const auto& [name, s] : {std::pair<const char*, const Samples&>{"calculator / label ", calc}, {"no warm-up / label ", cold}}) {
-        std::printf("  %s", name);
+    struct Comparison {
+        const char* Name;
+        const char* Kind;
+        const char* Base;
+    };
+    for (const Comparison& c : {Comparison{"calculator / bare  ", "calculator", "bare"},
+                                Comparison{"calculator / label ", "calculator", "label"},
+                                Comparison{"no warm-up / label ", "cold", "label"}}) {
+        if (std::none_of(runs.begin(), runs.end(), [&c](const Run& r) { return std::strcmp(r.Kind, c.Base) == 0; }))
+            continue;
+        const Samples& a = taken(c.Kind);
+        const Samples& b = taken(c.Base);
+        std::printf("  %s", c.Name);
         if (mapped)
-            PrintRatios("mapped", Ratios(s.Mapped, label.Mapped));
-        PrintRatios("first frame", Ratios(s.Frame, label.Frame));
-        PrintRatios("cpu", Ratios(s.Cpu, label.Cpu));
-        std::printf("\n");
+            PrintRatios("mapped", Ratios(a.Mapped, b.Mapped));
+        PrintRatios("first frame", Ratios(a.Frame, b.Frame));
+        PrintRatios("cpu", Ratios(a.Cpu, b.Cpu));
+        std::printf("  %+6.1f MB\n", Quantile(a.Rss, 0.5) - Quantile(b.Rss, 0.5));
     }
     std::printf("  targets: at most 1.5 x on both measures, at most +15 MB\n");
     return 0;

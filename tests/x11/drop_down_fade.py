@@ -45,14 +45,15 @@ def new_popup(screen, before, limit=TIMEOUT):
 
 def check_steps(name, seen, start, end, unmapped=False):
     """One way from start to end through several levels in about a tenth of
-    a second. A window `unmapped` at the end of its fade may go before its
-    last level is polled: then the last level seen must be the step before.
-    Such a window, the closing picture, is also mapped already fading, and
-    found by polling for new windows: a busy machine may let its first step
-    pass before the first poll, so it may be first seen at the step after."""
+    a second. Both windows, the list and the closing picture, are found by
+    polling for new windows and mapped already fading: a busy machine may
+    let the first step pass before the first poll, so a fade may be first
+    seen at the step after its start. A window `unmapped` at the end of its
+    fade may go before its last level is polled: then the last level seen
+    must be the step before."""
     print(name, " ".join("%.0fms:%.3f" % (t * 1000, level) for t, level in seen))
     levels = [level for _, level in seen]
-    assert abs(levels[0] - start) < (0.25 if unmapped else 0.005), "%s starts at %.3f" % (name, levels[0])
+    assert abs(levels[0] - start) < 0.25, "%s starts at %.3f" % (name, levels[0])
     assert abs(levels[-1] - end) < (0.25 if unmapped else 0.005), "%s ends at %.3f" % (name, levels[-1])
     rising = end > start
     assert all((b > a) if rising else (b < a) for a, b in zip(levels, levels[1:])), name + " is not one way"
@@ -60,9 +61,7 @@ def check_steps(name, seen, start, end, unmapped=False):
     assert len(between) >= 3, "%s shows only %d levels between its ends" % (name, len(between))
     took = seen[-1][0] - seen[0][0]
     # A tenth of a second; a busy machine may hold back a step or two. The
-    # polls see a fade from its first change of level, which may come just
-    # after the first poll, and an unmapped window's from the step before
-    # its last: a step short at each end (about 20 ms each).
+    # polls may miss a step at each end (about 20 ms each).
     shortest = 0.04 if unmapped else 0.06
     assert shortest <= took <= 0.4, "%s took %.0f ms" % (name, took * 1000)
 
