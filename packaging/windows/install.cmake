@@ -16,11 +16,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME lic
 # The installer and the portable archive of those files, in the build
 # folder: `cmake --build <dir> --target windows_packages`.
 find_program(VELMORA_MAKENSIS makensis)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(VELMORA_WINDOWS_PACKAGE velmora-storage-calculator-${PROJECT_VERSION}-windows-x64)
 add_custom_target(windows_packages
   COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${PROJECT_BINARY_DIR} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
           -D MAKENSIS=${VELMORA_MAKENSIS} -D STRIP=${CMAKE_STRIP} -D OBJDUMP=${CMAKE_OBJDUMP}
-          -D DLL_DIRS=${VELMORA_WINDOWS_DLL_DIRS} -D NAME=${VELMORA_WINDOWS_PACKAGE}
+          -D DLL_DIRS=${VELMORA_WINDOWS_DLL_DIRS} -D PYTHON=${Python3_EXECUTABLE} -D NAME=${VELMORA_WINDOWS_PACKAGE}
           -D TITLE=${VELMORA_PROGRAM_TITLE} -D PUBLISHER=${VELMORA_PUBLISHER}
           -D VERSION=${PROJECT_VERSION} -D HOMEPAGE=${VELMORA_HOMEPAGE}
           -P ${CMAKE_CURRENT_LIST_DIR}/make_packages.cmake

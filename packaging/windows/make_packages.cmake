@@ -4,7 +4,7 @@
 # the last commit (SOURCE_DATE_EPOCH, which a caller may set), the files go
 # in sorted order, and the installer stores no file times.
 #   cmake -D BUILD_DIR=... -D SOURCE_DIR=... -D MAKENSIS=... -D STRIP=... -D OBJDUMP=...
-#         -D DLL_DIRS=dir:dir... -D NAME=...
+#         -D DLL_DIRS=dir:dir... -D PYTHON=... -D NAME=...
 #         -D TITLE=... -D PUBLISHER=... -D VERSION=... -D HOMEPAGE=...
 #         -P make_packages.cmake
 cmake_policy(VERSION 3.25)
@@ -96,12 +96,7 @@ execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
                 COMMAND_ERROR_IS_FATAL ANY)
 
 # The portable archive: the same files in a folder of the package's name.
-foreach(file IN LISTS files)
-  list(APPEND members ${NAME}/${file})
-endforeach()
-# CMake's clock reads SOURCE_DATE_EPOCH.
-string(TIMESTAMP commit_time "%Y-%m-%d %H:%M:%S UTC" UTC)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/${NAME}.zip --format=zip
-                        "--mtime=${commit_time}" -- ${members}
-                WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${BUILD_DIR}/${NAME}.zip ${stage} ${NAME}
+                        $ENV{SOURCE_DATE_EPOCH}
+                COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "${BUILD_DIR}/${NAME}-setup.exe\n-- ${BUILD_DIR}/${NAME}.zip")

@@ -124,6 +124,14 @@ if ! grep -q "SPEECH OUTPUT" "$ORCA_DEBUG_FILE" 2>/dev/null; then
     exit 1
 fi
 
+# Where allowed (as root), Orca, and the accessibility registry that relays
+# each key to it, are also put ahead of other work: under a sanitizer build
+# and two compile jobs, Orca in its own session still missed Qt's 100 ms.
+for pid in "$orca_pid" $(pgrep -u "$(id -u)" -x at-spi2-registr); do
+    echo -10 2>/dev/null >"/proc/$pid/autogroup" || true
+    renice -n -10 -p "$pid" >/dev/null 2>&1 || true
+done
+
 set +e
 "$@" 9>&-
 status=$?
