@@ -46,7 +46,7 @@ velmora_install_gzipped(${CMAKE_BINARY_DIR}/packaging/storagecalc.1 ${CMAKE_INST
 # Debian's packaging rules look for the licence and the package changelog
 # here, in a folder named after the package.
 set(VELMORA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velmora-storage-calculator)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${VELMORA_DOCDIR})
+install(FILES ${VELMORA_LICENCE} DESTINATION ${VELMORA_DOCDIR})
 velmora_install_gzipped(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian ${VELMORA_DOCDIR})
 
 if(VELMORA_BUILD_UI)

@@ -11,7 +11,7 @@ foreach(module Core Gui Widgets)
 endforeach()
 get_target_property(windows_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCATION_RELEASE)
 install(FILES ${windows_plugin} DESTINATION platforms)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION . RENAME licence.txt)
+install(FILES ${VELMORA_LICENCE} DESTINATION . RENAME licence.txt)
 
 # The installer and the portable archive of those files, in the build
 # folder: `cmake --build <dir> --target windows_packages`.
@@ -22,7 +22,7 @@ add_custom_target(windows_packages
   COMMAND ${CMAKE_COMMAND} -D BUILD_DIR=${PROJECT_BINARY_DIR} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
           -D MAKENSIS=${VELMORA_MAKENSIS} -D STRIP=${CMAKE_STRIP} -D OBJDUMP=${CMAKE_OBJDUMP}
           -D DLL_DIRS=${VELMORA_WINDOWS_DLL_DIRS} -D PYTHON=${Python3_EXECUTABLE} -D NAME=${VELMORA_WINDOWS_PACKAGE}
-          -D TITLE=${VELMORA_PROGRAM_TITLE} -D PUBLISHER=${VELMORA_PUBLISHER}
+          -D TITLE=${VELMORA_PROGRAM_TITLE} -D PUBLISHER=${VELMORA_PUBLISHER} -D COPYRIGHT=${VELMORA_COPYRIGHT}
           -D VERSION=${PROJECT_VERSION} -D HOMEPAGE=${VELMORA_HOMEPAGE}
           -P ${CMAKE_CURRENT_LIST_DIR}/make_packages.cmake
   DEPENDS velmora-storage-calculator storagecalc

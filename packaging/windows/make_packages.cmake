@@ -5,7 +5,7 @@
 # in sorted order, and the installer stores no file times.
 #   cmake -D BUILD_DIR=... -D SOURCE_DIR=... -D MAKENSIS=... -D STRIP=... -D OBJDUMP=...
 #         -D DLL_DIRS=dir:dir... -D PYTHON=... -D NAME=...
-#         -D TITLE=... -D PUBLISHER=... -D VERSION=... -D HOMEPAGE=...
+#         -D TITLE=... -D PUBLISHER=... -D COPYRIGHT=... -D VERSION=... -D HOMEPAGE=...
 #         -P make_packages.cmake
 cmake_policy(VERSION 3.25)
 if(NOT MAKENSIS)
@@ -88,7 +88,8 @@ endforeach()
 math(EXPR kib "(${bytes} + 1023) / 1024")
 
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
-                        "-DTITLE=${TITLE}" "-DPUBLISHER=${PUBLISHER}" "-DVERSION=${VERSION}"
+                        "-DTITLE=${TITLE}" "-DPUBLISHER=${PUBLISHER}" "-DCOPYRIGHT=${COPYRIGHT}"
+                        "-DVERSION=${VERSION}"
                         "-DHOMEPAGE=${HOMEPAGE}" "-DSIZE_KIB=${kib}" "-DFILES=${work}"
                         "-DICON=${BUILD_DIR}/app/velmora-storage-calculator.ico"
                         "-DOUTFILE=${BUILD_DIR}/${NAME}-setup.exe"
