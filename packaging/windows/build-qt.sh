@@ -29,6 +29,13 @@ options=(-release -shared -nomake examples -nomake tests
          -no-feature-concurrent -no-feature-xml
          -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz
          -qt-doubleconversion)
+# Qt 6.8 declares its DirectWrite font loader (QWindowsFontDatabaseBase)
+# whenever DirectWrite is on but defines it only with Direct2D, so without
+# Direct2D it fails to compile. Qt then uses its GDI font database, the one
+# Qt 6.4 uses by default.
+if dpkg --compare-versions "$version" ge 6.8; then
+    options+=(-no-feature-directwrite)
+fi
 key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-12)
 cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
 prefix=$cache/qt6-mingw-${version//[:~]/_}-$key
