@@ -16,26 +16,25 @@ set -euo pipefail
 toolchain=$(realpath "$1")
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 
+# Direct2D: Qt 6.4 builds without it (its windows plugin then links only
+# with DirectWrite 3 off, as below); Qt 6.8's DirectWrite font loader, which
+# its font database needs, compiles only with it.
+direct2d=()
+if dpkg --compare-versions "$version" lt 6.8; then
+    direct2d=(-no-direct2d)
+fi
 # Qt's own sources bring the image, font and text libraries, so the result
 # needs nothing from the MinGW tree but the compiler's runtime. Left out:
 # what the calculator does not use (OpenGL, D-Bus, SQL, network, printing,
-# XML, concurrent) and two parts Debian's tarball cannot build: the wintab
-# headers are not in it (tablet events), and the windows plugin does not
-# link with DirectWrite 3 but without Direct2D.
+# XML, concurrent) and the tablet events, whose wintab headers Debian's
+# tarball does not have.
 options=(-release -shared -nomake examples -nomake tests
-         -no-opengl -no-dbus -no-icu -no-pkg-config -no-direct2d
+         -no-opengl -no-dbus -no-icu -no-pkg-config "${direct2d[@]}"
          -no-feature-tabletevent -no-feature-directwrite3
          -no-feature-sql -no-feature-network -no-feature-printsupport
          -no-feature-concurrent -no-feature-xml
          -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype -qt-harfbuzz
          -qt-doubleconversion)
-# Qt 6.8 declares its DirectWrite font loader (QWindowsFontDatabaseBase)
-# whenever DirectWrite is on but defines it only with Direct2D, so without
-# Direct2D it fails to compile. Qt then uses its GDI font database, the one
-# Qt 6.4 uses by default.
-if dpkg --compare-versions "$version" ge 6.8; then
-    options+=(-no-feature-directwrite)
-fi
 key=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-12)
 cache=${VELMORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmora}
 prefix=$cache/qt6-mingw-${version//[:~]/_}-$key
