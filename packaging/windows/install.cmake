@@ -9,12 +9,10 @@ install(FILES ${VELMORA_WINDOWS_RUNTIME} DESTINATION .)
 foreach(module Core Gui Widgets)
   install(FILES ${VELMORA_WINDOWS_QT_BIN}/Qt6${module}.dll DESTINATION .)
 endforeach()
-# Qt 6.4's Gui package brings its plugins' targets; 6.8's does so only when
-# QT_SKIP_AUTO_PLUGIN_INCLUSION is OFF (Qt6GuiPlugins.cmake sets it ON).
-if(NOT TARGET Qt6::QWindowsIntegrationPlugin)
-  find_package(Qt6QWindowsIntegrationPlugin REQUIRED CONFIG PATHS ${Qt6Gui_DIR}
-               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-endif()
+# Found by name: Qt 6.8's Gui package, unlike 6.4's, leaves its plugins'
+# targets out (Qt6GuiPlugins.cmake sets QT_SKIP_AUTO_PLUGIN_INCLUSION ON).
+find_package(Qt6QWindowsIntegrationPlugin REQUIRED CONFIG PATHS ${Qt6Gui_DIR}
+             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 get_target_property(windows_plugin Qt6::QWindowsIntegrationPlugin IMPORTED_LOCATION_RELEASE)
 install(FILES ${windows_plugin} DESTINATION platforms)
 install(FILES ${VELMORA_LICENCE} DESTINATION . RENAME licence.txt)

@@ -37,12 +37,8 @@ if(NOT sum_one STREQUAL sum_clone)
                       "and ${WORK}/clone (built in ${second_build})")
 endif()
 foreach(member debian-binary control.tar.gz data.tar.gz)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-                          ${WORK}/one/members/${member} ${WORK}/strict/members/${member}
-                  RESULT_VARIABLE differ)
-  if(differ)
-    message(FATAL_ERROR "${member} differs under umask 077: ${WORK}/one and ${WORK}/strict")
-  endif()
+  velmora_expect_same(${WORK}/one/members/${member} ${WORK}/strict/members/${member}
+                      "${member} differs under umask 077: ${WORK}/one and ${WORK}/strict")
 endforeach()
 
 # The two builds fill a few hundred megabytes that nothing reads any more.

@@ -7,7 +7,8 @@
 # Gives first_build and second_build, the two build folders, once
 # velmora_build_two_clones(<configure arguments>) has configured and built
 # both with <configure arguments> and `--target <BUILD_TARGET>` (all when
-# BUILD_TARGET is empty).
+# BUILD_TARGET is empty); velmora_expect_same(a b why) fails with `why`
+# unless files a and b are the same byte for byte.
 find_program(git git)
 execute_process(COMMAND ${git} -C ${SOURCE_DIR} rev-parse HEAD
                 OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -51,4 +52,11 @@ function(velmora_build_two_clones)
       -o -exec touch -h -d @1000000000 {} +)
   velmora_build(${first_source} ${first_build} ${ARGN})
   velmora_build(${second_source} ${second_build} ${ARGN})
+endfunction()
+
+function(velmora_expect_same a b why)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${a} ${b} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "${why}")
+  endif()
 endfunction()

@@ -9,12 +9,8 @@ velmora_build_two_clones(-G ${GENERATOR} -D CMAKE_BUILD_TYPE=Release
                          -D CMAKE_TOOLCHAIN_FILE=${QT_TOOLCHAIN} -D QT_CHAINLOAD_TOOLCHAIN_FILE=${CHAINLOAD}
                          -D VELMORA_BUILD_TESTS=OFF -D VELMORA_MAP_FOLDERS=ON)
 foreach(package ${NAME}-setup.exe ${NAME}.zip)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-                          ${first_build}/${package} ${second_build}/${package}
-                  RESULT_VARIABLE differ)
-  if(differ)
-    message(FATAL_ERROR "${package} differs between two clones: built in ${first_build} and ${second_build}")
-  endif()
+  velmora_expect_same(${first_build}/${package} ${second_build}/${package}
+                      "${package} differs between two clones: built in ${first_build} and ${second_build}")
 endforeach()
 
 # The two builds fill a few hundred megabytes that nothing reads any more.
